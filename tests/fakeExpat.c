@@ -1,0 +1,79 @@
+/* A stand-in for the parser library, for the binding's failure paths. Every function it
+ * has records its name; fakeExpatCalls() tells which were called. Built twice: with
+ * FAKE_EXPAT_NULL_PARSER its XML_ParserCreate fails, with FAKE_EXPAT_NO_PARSER_FREE it
+ * lacks XML_ParserFree. */
+#include <expat.h>
+#include <string.h>
+
+static char calls[512];
+
+static void record(const char* name) {
+    strncat(calls, name, sizeof calls - strlen(calls) - 1);
+    strncat(calls, ",", sizeof calls - strlen(calls) - 1);
+}
+
+const char* fakeExpatCalls(void) {
+    return calls;
+}
+
+XML_Parser XMLCALL XML_ParserCreate(const XML_Char* encoding) {
+    (void)encoding;
+    record("XML_ParserCreate");
+#ifdef FAKE_EXPAT_NULL_PARSER
+    return NULL;
+#else
+    static int dummyParser;
+    return (XML_Parser)&dummyParser;
+#endif
+}
+
+void XMLCALL XML_SetUserData(XML_Parser parser, void* userData) {
+    (void)parser, (void)userData;
+    record("XML_SetUserData");
+}
+
+void XMLCALL XML_SetElementHandler(XML_Parser parser, XML_StartElementHandler start,
+                                   XML_EndElementHandler end) {
+    (void)parser, (void)start, (void)end;
+    record("XML_SetElementHandler");
+}
+
+void XMLCALL XML_SetCharacterDataHandler(XML_Parser parser, XML_CharacterDataHandler handler) {
+    (void)parser, (void)handler;
+    record("XML_SetCharacterDataHandler");
+}
+
+void XMLCALL XML_SetProcessingInstructionHandler(XML_Parser parser,
+                                                 XML_ProcessingInstructionHandler handler) {
+    (void)parser, (void)handler;
+    record("XML_SetProcessingInstructionHandler");
+}
+
+void XMLCALL XML_SetDefaultHandler(XML_Parser parser, XML_DefaultHandler handler) {
+    (void)parser, (void)handler;
+    record("XML_SetDefaultHandler");
+}
+
+void XMLCALL XML_SetUnparsedEntityDeclHandler(XML_Parser parser,
+                                              XML_UnparsedEntityDeclHandler handler) {
+    (void)parser, (void)handler;
+    record("XML_SetUnparsedEntityDeclHandler");
+}
+
+void XMLCALL XML_SetNotationDeclHandler(XML_Parser parser, XML_NotationDeclHandler handler) {
+    (void)parser, (void)handler;
+    record("XML_SetNotationDeclHandler");
+}
+
+enum XML_Status XMLCALL XML_Parse(XML_Parser parser, const char* s, int len, int isFinal) {
+    (void)parser, (void)s, (void)len, (void)isFinal;
+    record("XML_Parse");
+    return XML_STATUS_ERROR;
+}
+
+#ifndef FAKE_EXPAT_NO_PARSER_FREE
+void XMLCALL XML_ParserFree(XML_Parser parser) {
+    (void)parser;
+    record("XML_ParserFree");
+}
+#endif

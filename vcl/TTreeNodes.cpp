@@ -1,0 +1,22 @@
+#include "vcl/TTreeNodes.h"
+
+#include <QTreeWidget>
+
+#include "vcl/TTreeNode.h"
+
+void TTreeNodes::Clear() {
+    tree.clear();
+}
+
+TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const AnsiString& text) {
+    auto* node = new TTreeNode(text);
+    if (parent)
+        parent->addChild(node);
+    else
+        tree.addTopLevelItem(node);
+    return node;
+}
+
+TTreeNode* TTreeNodes::GetFirstNode() const {
+    return static_cast<TTreeNode*>(tree.topLevelItem(0));
+}

@@ -1,0 +1,25 @@
+#include "xmlbinding/libraryLoader.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+LibraryHandle openLibrary(const char* file) {
+    return LoadLibraryA(file);
+}
+
+LibraryFunction findFunction(LibraryHandle library, const char* name) {
+    return reinterpret_cast<LibraryFunction>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
+#else
+#include <dlfcn.h>
+
+LibraryHandle openLibrary(const char* file) {
+    return dlopen(file, RTLD_NOW | RTLD_LOCAL);
+}
+
+LibraryFunction findFunction(LibraryHandle library, const char* name) {
+    return reinterpret_cast<LibraryFunction>(dlsym(library, name));
+}
+
+#endif

@@ -1,0 +1,13 @@
+#pragma once
+
+// The operating system's loader, reduced to what the binding needs. A library once
+// opened stays loaded until the process ends: there is deliberately no close.
+
+using LibraryHandle = void*;
+using LibraryFunction = void (*)();
+
+// Opens the library `file` through the system's library search; null when it cannot be loaded.
+LibraryHandle openLibrary(const char* file);
+
+// The library's function of exactly the name `name`; null when there is none.
+LibraryFunction findFunction(LibraryHandle library, const char* name);

@@ -1,0 +1,78 @@
+#include "xmlbinding/zandrel.h"
+
+#include <utility>
+
+zandrel::zandrel() {
+    libraryHandle = openLibrary(ZANDREL_PARSER_LIBRARY);
+    if (!libraryHandle)
+        return;
+
+#define ZANDREL_LOOK_UP(name)                                                                      \
+    name = reinterpret_cast<decltype(name)>(findFunction(libraryHandle, "XML_" #name));
+    ZANDREL_ENTRY_POINTS(ZANDREL_LOOK_UP)
+#undef ZANDREL_LOOK_UP
+
+#define ZANDREL_FOUND(name) &&name
+    if (!(true ZANDREL_ENTRY_POINTS(ZANDREL_FOUND)))
+        return;
+#undef ZANDREL_FOUND
+
+    parserHandle = ParserCreate(nullptr);
+    if (!parserHandle)
+        return;
+
+    SetUserData(parserHandle, this);
+    SetElementHandler(parserHandle, forwardStartElement, forwardEndElement);
+    SetCharacterDataHandler(parserHandle, forwardCharacterData);
+    SetProcessingInstructionHandler(parserHandle, forwardProcessingInstruction);
+    // Not the expanding variant: references to internal entities reach onDefault as written.
+    SetDefaultHandler(parserHandle, forwardDefault);
+    SetUnparsedEntityDeclHandler(parserHandle, forwardUnparsedEntityDecl);
+    SetNotationDeclHandler(parserHandle, forwardNotationDecl);
+}
+
+zandrel::~zandrel() {
+    if (parserHandle)
+        ParserFree(parserHandle);
+}
+
+void zandrel::rethrowHandlerException() {
+    if (handlerException)
+        std::rethrow_exception(std::exchange(handlerException, nullptr));
+}
+
+void zandrel::forwardStartElement(void* userData, const XML_Char* name, const XML_Char** atts) {
+    dispatch(userData, [=](zandrel& self) { self.onStartElement(name, atts); });
+}
+
+void zandrel::forwardEndElement(void* userData, const XML_Char* name) {
+    dispatch(userData, [=](zandrel& self) { self.onEndElement(name); });
+}
+
+void zandrel::forwardCharacterData(void* userData, const XML_Char* s, int len) {
+    dispatch(userData, [=](zandrel& self) { self.onCharacterData(s, len); });
+}
+
+void zandrel::forwardProcessingInstruction(void* userData, const XML_Char* target,
+                                           const XML_Char* data) {
+    dispatch(userData, [=](zandrel& self) { self.onProcessingInstruction(target, data); });
+}
+
+void zandrel::forwardDefault(void* userData, const XML_Char* s, int len) {
+    dispatch(userData, [=](zandrel& self) { self.onDefault(s, len); });
+}
+
+void zandrel::forwardUnparsedEntityDecl(void* userData, const XML_Char* entityName,
+                                        const XML_Char* base, const XML_Char* systemId,
+                                        const XML_Char* publicId, const XML_Char* notationName) {
+    dispatch(userData, [=](zandrel& self) {
+        self.onUnparsedEntityDecl(entityName, base, systemId, publicId, notationName);
+    });
+}
+
+void zandrel::forwardNotationDecl(void* userData, const XML_Char* notationName,
+                                  const XML_Char* base, const XML_Char* systemId,
+                                  const XML_Char* publicId) {
+    dispatch(userData,
+             [=](zandrel& self) { self.onNotationDecl(notationName, base, systemId, publicId); });
+}
