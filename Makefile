@@ -19,6 +19,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	$(BUILD)/app/zandrel-example
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -1,9 +1,10 @@
 #include "vcl/TTreeNode.h"
 
-#include <QTreeWidget>
+#include "vcl/TTreeView.h"
 
 TTreeNode::TTreeNode(const AnsiString& text) {
     setText(0, QString::fromUtf8(text));
+    setFlags(flags() | Qt::ItemIsEditable);
 }
 
 AnsiString TTreeNode::Text() const {
@@ -29,4 +30,11 @@ TTreeNode* TTreeNode::getNextSibling() const {
     QTreeWidget* tree = treeWidget();
     return static_cast<TTreeNode*>(
         tree->topLevelItem(tree->indexOfTopLevelItem(const_cast<TTreeNode*>(this)) + 1));
+}
+
+QVariant TTreeNode::data(int column, int role) const {
+    if (role == Qt::DecorationRole && column == 0)
+        if (auto* view = static_cast<TTreeView*>(treeWidget()); view && view->Images)
+            return view->Images->Icon(ImageIndex, SelectedIndex);
+    return QTreeWidgetItem::data(column, role);
 }

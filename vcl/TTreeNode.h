@@ -7,6 +7,8 @@
 // One node of a TTreeView. Its tree owns it; it stays valid until the tree is cleared.
 class TTreeNode : public QTreeWidgetItem {
 public:
+    // A node labelled `text` that shows picture 0 of its tree's images, selected or not.
+    // The user can edit the label in place.
     explicit TTreeNode(const AnsiString& text);
 
     // The label, as UTF-8 bytes.
@@ -18,4 +20,9 @@ public:
     TTreeNode* Item(int index) const;
     // The next node under the same parent; null after the last one.
     TTreeNode* getNextSibling() const;
+
+    QVariant data(int column, int role) const override;
+
+    int ImageIndex = 0;
+    int SelectedIndex = 0;
 };

@@ -1,6 +1,6 @@
 #include "vcl/TTreeView.h"
 
-TTreeView::TTreeView(QWidget* parent) : QTreeWidget(parent) {
+TTreeView::TTreeView(TComponent* Owner) : QTreeWidget(qobject_cast<QWidget*>(Owner)) {
     setColumnCount(1);
     setHeaderHidden(true);
 }

@@ -1,0 +1,16 @@
+// The program's entry: the application object, its title, the main form, the message loop.
+#include "ui/zandrelExample.h"
+#include "vcl/TApplication.h"
+#include "vcl/WinMain.h"
+
+int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    try {
+        Application->Initialize();
+        Application->SetTitle(QStringLiteral("Sample zandrel application"));
+        Application->CreateForm<TFormMain>(&FormMain);
+        Application->Run();
+    } catch (Exception& exception) {
+        Application->ShowException(exception);
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tree/myParser.h"
+#include "vcl/TBitBtn.h"
+#include "vcl/TForm.h"
+#include "vcl/TImageList.h"
+#include "vcl/TOpenDialog.h"
+#include "vcl/TTreeView.h"
+
+// The main window: the element tree of a file, and the button that picks and parses it.
+class TFormMain : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TTreeView* TreeViewMain MEMBER TreeViewMain)
+    Q_PROPERTY(TImageList* ImageList MEMBER ImageList)
+    Q_PROPERTY(TBitBtn* BitBtnGo MEMBER BitBtnGo)
+    Q_PROPERTY(TOpenDialog* OpenDialogMain MEMBER OpenDialogMain)
+
+public:
+    explicit TFormMain(TComponent* Owner);
+
+    // Bound to the components of the same name when the form is built.
+    TTreeView* TreeViewMain = nullptr;
+    TImageList* ImageList = nullptr;
+    TBitBtn* BitBtnGo = nullptr;
+    TOpenDialog* OpenDialogMain = nullptr;
+    // The parser of the command in progress; null between commands.
+    myParser* parser = nullptr;
+
+    // "Parse file": shows the element tree of the file the user picks.
+    Q_INVOKABLE void BitBtnGoClick(TObject* Sender);
+};
+
+extern TFormMain* FormMain;

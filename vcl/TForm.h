@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+
+#include "vcl/TComponent.h"
+#include "vcl/TFont.h"
+
+// A window laid out by its description: components at absolute places, no layouts, nothing
+// anchored. Left, Top, Width and Height are the outer geometry, frame included.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
+    Q_PROPERTY(TFont* Font READ Font)
+    // The screen the layout was made for; Qt scales the whole for other densities.
+    Q_PROPERTY(int PixelsPerInch MEMBER pixelsPerInch)
+    Q_PROPERTY(int TextHeight MEMBER textHeight)
+
+public:
+    // A form owned by a widget is destroyed with it; any other owner keeps the form itself.
+    explicit TForm(TComponent* Owner);
+
+    // Builds the form from the description named after its class, e.g. "TFORMMAIN" for
+    // TFormMain; raises Exception when it is missing or cannot be applied.
+    void Load();
+
+    int Left() const { return pos().x(); }
+    void SetLeft(int value) { move(value, pos().y()); }
+    int Top() const { return pos().y(); }
+    void SetTop(int value) { move(pos().x(), value); }
+    int Width() const { return outerSize.width(); }
+    void SetWidth(int value);
+    int Height() const { return outerSize.height(); }
+    void SetHeight(int value);
+    TFont* Font() { return &font; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Sizes the client area so that the frame, once the window system reports one, fits
+    // the outer size.
+    void fitFrame();
+
+    QSize outerSize;
+    TFont font{*this};
+    int pixelsPerInch = 96;
+    int textHeight = 13;
+};
