@@ -1,13 +1,13 @@
 #include "vcl/TForm.h"
 
+#include <QEvent>
 #include <QFile>
-#include <QTimer>
 
 #include "vcl/Exception.h"
 #include "vcl/formDescription.h"
 
 TForm::TForm(TComponent* Owner)
-    : QWidget(qobject_cast<QWidget*>(Owner), Qt::Window), outerSize(size()) {}
+    : QWidget(qobject_cast<QWidget*>(Owner), Qt::Window), place(pos()), outerSize(size()) {}
 
 void TForm::Load() {
     const QString name = QString::fromLatin1(metaObject()->className()).toUpper();
@@ -17,22 +17,37 @@ void TForm::Load() {
     loadFormDescription(*this, file.readAll(), name);
 }
 
+void TForm::SetLeft(int value) {
+    place.setX(value);
+    move(place);
+}
+
+void TForm::SetTop(int value) {
+    place.setY(value);
+    move(place);
+}
+
 void TForm::SetWidth(int value) {
     outerSize.setWidth(value);
-    fitFrame();
+    resize(outerSize - frame);
 }
 
 void TForm::SetHeight(int value) {
     outerSize.setHeight(value);
-    fitFrame();
+    resize(outerSize - frame);
 }
 
-void TForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The window manager adds its frame after the window is mapped.
-    QTimer::singleShot(0, this, &TForm::fitFrame);
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
+        fitFrame();
+    return QWidget::event(event);
 }
 
 void TForm::fitFrame() {
-    resize(outerSize - (frameGeometry().size() - size()));
+    const QSize reported = frameGeometry().size() - size();
+    if (reported == frame)
+        return;
+    frame = reported;
+    move(place);
+    resize(outerSize - frame);
 }

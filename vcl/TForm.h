@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
 
@@ -28,10 +29,10 @@ public:
     // TFormMain; raises Exception when it is missing or cannot be applied.
     void Load();
 
-    int Left() const { return pos().x(); }
-    void SetLeft(int value) { move(value, pos().y()); }
-    int Top() const { return pos().y(); }
-    void SetTop(int value) { move(pos().x(), value); }
+    int Left() const { return place.x(); }
+    void SetLeft(int value);
+    int Top() const { return place.y(); }
+    void SetTop(int value);
     int Width() const { return outerSize.width(); }
     void SetWidth(int value);
     int Height() const { return outerSize.height(); }
@@ -39,14 +40,17 @@ public:
     TFont* Font() { return &font; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    // Sizes the client area so that the frame, once the window system reports one, fits
-    // the outer size.
+    // Places the window and sizes its client area so that client and frame together take
+    // the outer geometry. The window system reports the frame only once it has framed the
+    // window, and may have moved it meanwhile.
     void fitFrame();
 
+    QPoint place;
     QSize outerSize;
+    QSize frame{0, 0};
     TFont font{*this};
     int pixelsPerInch = 96;
     int textHeight = 13;
