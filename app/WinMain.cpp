@@ -1,7 +1,7 @@
 // The program's entry: the application object, its title, the main form, the message loop.
+#include "vcl/WinMain.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
-#include "vcl/WinMain.h"
 
 int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {

@@ -37,7 +37,7 @@ public:
     void SetWidth(int value);
     int Height() const { return outerSize.height(); }
     void SetHeight(int value);
-    TFont* Font() { return &font; }
+    TFont* Font() { return &formFont; }
 
 protected:
     bool event(QEvent* event) override;
@@ -51,7 +51,7 @@ private:
     QPoint place;
     QSize outerSize;
     QSize frame{0, 0};
-    TFont font{*this};
+    TFont formFont{*this};
     int pixelsPerInch = 96;
     int textHeight = 13;
 };

@@ -5,11 +5,10 @@
 void TImageList::SetBitmap(const QString& file) {
     const QPixmap strip(file);
     if (strip.isNull() || strip.height() != Height || strip.width() % Width != 0)
-        throw Exception(
-            QStringLiteral("Image strip %1 is missing or not a row of %2 x %3 pictures")
-                .arg(file)
-                .arg(Width)
-                .arg(Height));
+        throw Exception(QStringLiteral("Image strip %1 is missing or not a row of %2 x %3 pictures")
+                            .arg(file)
+                            .arg(Width)
+                            .arg(Height));
     bitmap = file;
     images.clear();
     for (int left = 0; left < strip.width(); left += Width)

@@ -20,6 +20,11 @@
 
 namespace {
 
+// What the loader itself finds wrong; it already says what and where.
+class DescriptionError : public Exception {
+    using Exception::Exception;
+};
+
 template <class T> QObject* create(TForm& form) {
     return new T(&form);
 }
@@ -65,7 +70,7 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& what) const {
-        throw Exception(QStringLiteral("Form description %1 %2").arg(where, what));
+        throw DescriptionError(QStringLiteral("Form description %1 %2").arg(where, what));
     }
 
     static QString describe(const QObject& object) {
@@ -87,9 +92,10 @@ private:
         component->setObjectName(name);
 
         const int field = form.metaObject()->indexOfProperty(name.toLatin1().constData());
-        if (field >= 0 && !form.metaObject()->property(field).write(
-                              &form, QVariant::fromValue(component)))
-            fail(QStringLiteral("cannot store %1 in the field of that name").arg(describe(*component)));
+        if (field >= 0 &&
+            !form.metaObject()->property(field).write(&form, QVariant::fromValue(component)))
+            fail(QStringLiteral("cannot store %1 in the field of that name")
+                     .arg(describe(*component)));
         return component;
     }
 
@@ -110,7 +116,19 @@ private:
                 fail(QStringLiteral("sets unknown property %1 of %2").arg(name, describe(object)));
             return;
         }
-        const QMetaProperty property = meta.property(index);
+        try {
+            setKnownProperty(object, meta.property(index), value);
+        } catch (const DescriptionError&) {
+            throw;
+        } catch (const Exception& exception) {
+            // A component refused the value.
+            fail(
+                QStringLiteral("sets %1 of %2: %3").arg(name, describe(object), exception.Message));
+        }
+    }
+
+    void setKnownProperty(QObject& object, const QMetaProperty& property, const QJsonValue& value) {
+        const QString name = QString::fromLatin1(property.name());
         const QMetaType type = property.metaType();
         bool written;
         if (value.isObject() && (type.flags() & QMetaType::PointerToQObject)) {
@@ -181,11 +199,16 @@ private:
                  .arg(methodName, describe(form)));
     }
 
+    // A widget joins the end of the focus chain when it gets its parent, so re-parenting
+    // the controls in tab order gives the chain that order (QWidget::setTabOrder cannot
+    // move the first widget of a chain in Qt 6.4).
     void applyTabOrder() {
         std::stable_sort(tabOrder.begin(), tabOrder.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t i = 1; i < tabOrder.size(); ++i)
-            QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+        for (const auto& [order, control] : tabOrder) {
+            control->setParent(nullptr);
+            control->setParent(&form);
+        }
     }
 
     TForm& form;

@@ -1,0 +1,191 @@
+// Building forms from descriptions: what binds, what is refused, and the click guard.
+#include <QTest>
+
+#include <optional>
+#include <stdexcept>
+
+#include "tests/boxWatcher.h"
+#include "tests/vclTestMain.h"
+#include "vcl/TBitBtn.h"
+#include "vcl/TForm.h"
+#include "vcl/TTreeView.h"
+#include "vcl/formDescription.h"
+
+class TFormProbe : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TBitBtn* Button MEMBER Button)
+    Q_PROPERTY(TTreeView* Tree MEMBER Tree)
+
+public:
+    using TForm::TForm;
+
+    TBitBtn* Button = nullptr;
+    TTreeView* Tree = nullptr;
+
+    int clicks = 0;
+    TObject* sender = nullptr;
+    // What the next clicks throw: an Exception, a std::exception, or nothing.
+    enum class Failure { none, exception, standard } failure = Failure::none;
+
+    Q_INVOKABLE void ButtonClick(TObject* Sender) {
+        ++clicks;
+        sender = Sender;
+        if (failure == Failure::exception)
+            throw Exception(QStringLiteral("<b>not bold</b> in &lt;here&gt;"));
+        if (failure == Failure::standard)
+            throw std::runtime_error("<i>standard</i>");
+    }
+    Q_INVOKABLE void NotAHandler(int) {}
+};
+
+namespace {
+
+const QByteArray goButton = R"("Caption": "Go", "OnClick": "ButtonClick")";
+
+// A description of TFormProbe with a tree, a button with `buttonProperties` besides its
+// place, an image list, and `extraComponents`.
+QByteArray probe(const QByteArray& buttonProperties = goButton,
+                 const QByteArray& extraComponents = "") {
+    return R"({"name": "Probe", "class": "TFormProbe",
+               "properties": {"Caption": "Probe", "Width": 200, "Height": 100},
+               "components": [
+                 {"name": "Tree", "class": "TTreeView",
+                  "properties": {"Left": 1, "Top": 2, "Width": 30, "Height": 40,
+                                 "TabOrder": 1, "Images": "List"}},
+                 {"name": "Button", "class": "TBitBtn",
+                  "properties": {"Left": 50, "Top": 5, "Width": 75, "Height": 25,
+                                 "TabOrder": 0, )" +
+           buttonProperties + R"(}},
+                 {"name": "List", "class": "TImageList",
+                  "properties": {"Left": 9, "Top": 9, "Bitmap": ":/ImageList.xpm"}})" +
+           extraComponents + "]}";
+}
+
+} // namespace
+
+class FormDescriptionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bindsComponentsPropertiesAndHandlers() {
+        TFormProbe form(nullptr);
+        loadFormDescription(form, probe(R"("Caption": "Go", "OnClick": "ButtonClick",
+                                            "Kind": "bkRetry")"),
+                            QStringLiteral("PROBE"));
+        QCOMPARE(form.objectName(), QStringLiteral("Probe"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Probe"));
+        QVERIFY(form.Button && form.Tree);
+        QCOMPARE(form.Button->objectName(), QStringLiteral("Button"));
+        QCOMPARE(form.Button->geometry(), QRect(50, 5, 75, 25));
+        QCOMPARE(form.Tree->geometry(), QRect(1, 2, 30, 40));
+        QCOMPARE(form.Button->text(), QStringLiteral("Go"));
+        QCOMPARE(form.Button->Kind(), TBitBtn::bkRetry);
+        QVERIFY(!form.Button->icon().isNull());
+        QCOMPARE(form.Tree->Images, form.findChild<TImageList*>(QStringLiteral("List")));
+        QCOMPARE(form.Button->nextInFocusChain(), form.Tree);
+
+        QTest::mouseClick(form.Button, Qt::LeftButton);
+        QCOMPARE(form.clicks, 1);
+        QCOMPARE(form.sender, form.Button);
+    }
+
+    void refusesBadDescriptions_data() {
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("damaged") << QByteArray(R"({"name": "Probe", )")
+                                 << "Form description PROBE is damaged at offset";
+        QTest::newRow("empty") << QByteArray() << "Form description PROBE is damaged";
+        QTest::newRow("not an object") << QByteArray("[]") << "is damaged: it is not an object";
+        QTest::newRow("other class") << QByteArray(R"({"class": "TFormOther"})")
+                                     << "describes class TFormOther, not TFormProbe";
+        QTest::newRow("unknown class")
+            << probe(goButton, R"(, {"name": "Memo1", "class": "TMemo"})")
+            << "names unknown class TMemo for Memo1";
+        QTest::newRow("nameless component")
+            << probe(goButton, R"(, {"class": "TBitBtn"})") << "has a component without a name";
+        QTest::newRow("two of a name")
+            << probe(goButton, R"(, {"name": "Tree", "class": "TTreeView"})")
+            << "has two components named Tree";
+        QTest::newRow("field of another type")
+            << probe(goButton, R"(, {"name": "Tree2", "class": "TBitBtn"})")
+                   .replace(R"("name": "Tree", )", R"("name": "Tree3", )")
+                   .replace(R"("name": "Tree2", )", R"("name": "Tree", )")
+            << "cannot store Tree (TBitBtn) in the field of that name";
+        QTest::newRow("unknown property")
+            << probe(R"("Colour": 1)") << "sets unknown property Colour of Button (TBitBtn)";
+        QTest::newRow("control place on a non-visual component")
+            << probe(goButton, R"(, {"name": "Other", "class": "TOpenDialog",
+                               "properties": {"Width": 3}})")
+            << "sets unknown property Width of Other (TOpenDialog)";
+        QTest::newRow("text for a number")
+            << probe(R"("Left": "wide")") << "sets Left of Button (TBitBtn) to an invalid value";
+        QTest::newRow("unknown kind")
+            << probe(R"("Kind": "bkBogus")") << "sets Kind of Button (TBitBtn) to an invalid value";
+        QTest::newRow("unknown handler") << probe(R"("OnClick": "Missing")")
+                                         << "names unknown method Missing(TObject*) of Probe";
+        QTest::newRow("method that is no handler")
+            << probe(R"("OnClick": "NotAHandler")")
+            << "names unknown method NotAHandler(TObject*) of Probe";
+        QTest::newRow("missing component")
+            << probe().replace(R"("Images": "List")", R"("Images": "Nowhere")")
+            << "refers to missing component Nowhere in Images of Tree (TTreeView)";
+        QTest::newRow("missing image strip") << probe().replace(":/ImageList.xpm", ":/none.xpm")
+                                             << "Image strip :/none.xpm is missing";
+    }
+
+    void refusesBadDescriptions() {
+        QFETCH(QByteArray, description);
+        QFETCH(QString, message);
+        TFormProbe form(nullptr);
+        try {
+            loadFormDescription(form, description, QStringLiteral("PROBE"));
+            QFAIL("no exception");
+        } catch (const Exception& exception) {
+            QVERIFY2(exception.Message.contains(message), qPrintable(exception.Message));
+            QVERIFY2(exception.Message.contains(QStringLiteral("PROBE")),
+                     qPrintable(exception.Message));
+        }
+    }
+
+    void missingDescriptionIsReported() {
+        TFormProbe form(nullptr);
+        try {
+            form.Load();
+            QFAIL("no exception");
+        } catch (const Exception& exception) {
+            QCOMPARE(exception.Message, QStringLiteral("Form description TFORMPROBE not found"));
+        }
+    }
+
+    void clickFailuresAreShownAndTheLoopGoesOn_data() {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Exception")
+            << int(TFormProbe::Failure::exception) << "<b>not bold</b> in &lt;here&gt;";
+        QTest::newRow("std::exception") << int(TFormProbe::Failure::standard) << "<i>standard</i>";
+    }
+
+    void clickFailuresAreShownAndTheLoopGoesOn() {
+        QFETCH(int, failure);
+        QFETCH(QString, message);
+        Application->SetTitle(QStringLiteral("Probe title"));
+        TFormProbe form(nullptr);
+        loadFormDescription(form, probe(), QStringLiteral("PROBE"));
+        form.show();
+        form.failure = TFormProbe::Failure(failure);
+        BoxWatcher watcher;
+        QTest::mouseClick(form.Button, Qt::LeftButton);
+        QTest::mouseClick(form.Button, Qt::LeftButton);
+        QCOMPARE(form.clicks, 2);
+        QCOMPARE(watcher.boxes.size(), 2);
+        for (const BoxWatcher::Box& box : watcher.boxes) {
+            QCOMPARE(box.title, QStringLiteral("Probe title"));
+            QCOMPARE(box.text, message);
+            QCOMPARE(box.format, Qt::PlainText);
+        }
+        QVERIFY(form.isVisible());
+    }
+};
+
+VCL_TEST_MAIN(FormDescriptionTest)
+#include "formDescriptionTest.moc"

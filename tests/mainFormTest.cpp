@@ -1,0 +1,122 @@
+// The main window as it is built from its description.
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+
+#include "tests/vclTestMain.h"
+#include "ui/zandrelExample.h"
+#include "vcl/TTreeNode.h"
+
+namespace {
+
+QImage imageOf(const QIcon& icon, QIcon::Mode mode) {
+    return icon.pixmap(TImageList::Width, TImageList::Height, mode).toImage();
+}
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+    TFormMain* form = nullptr;
+
+private slots:
+    void initTestCase() {
+        Application->CreateForm<TFormMain>(&FormMain);
+        form = FormMain;
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+
+    void window() {
+        QCOMPARE(form->windowTitle(), QStringLiteral("FormMain"));
+        // The offscreen platform draws no frame: the client area takes the outer size.
+        QCOMPARE(form->frameGeometry(), QRect(187, 110, 326, 279));
+        QCOMPARE(form->font().pixelSize(), 11);
+        QCOMPARE(form->TreeViewMain->font().pixelSize(), 11);
+        QCOMPARE(form->BitBtnGo->font().pixelSize(), 11);
+    }
+
+    void components() {
+        QCOMPARE(form->TreeViewMain->objectName(), QStringLiteral("TreeViewMain"));
+        QCOMPARE(form->ImageList->objectName(), QStringLiteral("ImageList"));
+        QCOMPARE(form->BitBtnGo->objectName(), QStringLiteral("BitBtnGo"));
+        QCOMPARE(form->OpenDialogMain->objectName(), QStringLiteral("OpenDialogMain"));
+        for (QObject* component : std::initializer_list<QObject*>{
+                 form->TreeViewMain, form->ImageList, form->BitBtnGo, form->OpenDialogMain})
+            QCOMPARE(component->parent(), form);
+        QCOMPARE(form->parser, nullptr);
+
+        QCOMPARE(form->TreeViewMain->geometry(), QRect(6, 6, 229, 235));
+        QCOMPARE(form->TreeViewMain->indentation(), 19);
+        QCOMPARE(form->TreeViewMain->Images, form->ImageList);
+        QCOMPARE(form->TreeViewMain->topLevelItemCount(), 0);
+        QCOMPARE(form->ImageList->Count(), 2);
+
+        QCOMPARE(form->BitBtnGo->geometry(), QRect(240, 48, 75, 25));
+        QCOMPARE(form->BitBtnGo->text(), QStringLiteral("Parse file"));
+        QCOMPARE(imageOf(form->BitBtnGo->icon(), QIcon::Normal),
+                 imageOf(form->style()->standardIcon(QStyle::SP_BrowserReload), QIcon::Normal));
+        QVERIFY(!form->BitBtnGo->isDefault());
+        QVERIFY(!form->BitBtnGo->autoDefault());
+    }
+
+    void tabOrder() {
+        form->TreeViewMain->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->BitBtnGo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->TreeViewMain);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form->BitBtnGo);
+    }
+
+    void keys_data() {
+        QTest::addColumn<bool>("onButton");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("clicks");
+        for (bool onButton : {false, true}) {
+            const char* where = onButton ? "button" : "tree";
+            QTest::addRow("Return on %s", where) << onButton << int(Qt::Key_Return) << 0;
+            QTest::addRow("Enter on %s", where) << onButton << int(Qt::Key_Enter) << 0;
+            QTest::addRow("Esc on %s", where) << onButton << int(Qt::Key_Escape) << 0;
+        }
+        QTest::addRow("Space on button") << true << int(Qt::Key_Space) << 1;
+    }
+
+    void keys() {
+        QFETCH(bool, onButton);
+        QFETCH(int, key);
+        QFETCH(int, clicks);
+        QWidget* target = onButton ? static_cast<QWidget*>(form->BitBtnGo) : form->TreeViewMain;
+        target->setFocus();
+        QSignalSpy clicked(form->BitBtnGo, &QPushButton::clicked);
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(clicked.count(), clicks);
+        QVERIFY(form->isVisible());
+    }
+
+    void resizingMovesNothing() {
+        form->resize(700, 500);
+        QCOMPARE(form->TreeViewMain->geometry(), QRect(6, 6, 229, 235));
+        QCOMPARE(form->BitBtnGo->geometry(), QRect(240, 48, 75, 25));
+        form->showMaximized();
+        QCOMPARE(form->TreeViewMain->geometry(), QRect(6, 6, 229, 235));
+        QCOMPARE(form->BitBtnGo->geometry(), QRect(240, 48, 75, 25));
+        form->showNormal();
+    }
+
+    void nodesShowTheFirstImage() {
+        TTreeNode* node = form->TreeViewMain->Items().AddChild(nullptr, "a");
+        const QImage first = form->ImageList->Image(0).toImage();
+        QVERIFY(first != form->ImageList->Image(1).toImage());
+        const auto icon = node->data(0, Qt::DecorationRole).value<QIcon>();
+        QCOMPARE(imageOf(icon, QIcon::Normal), first);
+        QCOMPARE(imageOf(icon, QIcon::Selected), first);
+        form->TreeViewMain->Items().Clear();
+    }
+};
+
+VCL_TEST_MAIN(MainFormTest)
+#include "mainFormTest.moc"

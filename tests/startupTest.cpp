@@ -1,0 +1,93 @@
+// The program's entry, run in process: a normal start and end, and start-ups whose form
+// description is missing or damaged.
+#include <QTest>
+#include <QTimer>
+
+#include "tests/boxWatcher.h"
+#include "tests/vclTestMain.h"
+#include "ui/zandrelExample.h"
+#include "vcl/WinMain.h"
+
+namespace {
+
+int runWinMain() {
+    char commandLine[] = "";
+    return WinMain(nullptr, nullptr, commandLine, SW_SHOWDEFAULT);
+}
+
+} // namespace
+
+// The description that the program carries, and a damaged one in its place. Qt declares the
+// resource functions in the global namespace.
+static void useNoDescription() {
+    Q_CLEANUP_RESOURCE(forms);
+}
+
+static void useDamagedDescription() {
+    Q_INIT_RESOURCE(damagedForm);
+}
+
+static void setAsideDamagedDescription() {
+    Q_CLEANUP_RESOURCE(damagedForm);
+}
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setAsideDamagedDescription(); }
+
+    // Runs first, while the program's own description is in place.
+    void showsTheMainFormAndEndsWhenItCloses() {
+        QRect geometry;
+        QString title;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (!FormMain || !FormMain->isVisible())
+                return;
+            geometry = FormMain->frameGeometry();
+            title = FormMain->windowTitle();
+            FormMain->close();
+        });
+        closer.start();
+        BoxWatcher watcher;
+
+        QCOMPARE(runWinMain(), 0);
+        QCOMPARE(title, QStringLiteral("FormMain"));
+        QCOMPARE(geometry, QRect(187, 110, 326, 279));
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Sample zandrel application"));
+        QVERIFY(QApplication::applicationDisplayName() == QApplication::applicationName());
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(watcher.boxes.size(), 0);
+    }
+
+    void startupFailuresAreShownAndNoWindowOpens_data() {
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << false << "Form description TFORMMAIN not found";
+        QTest::newRow("damaged") << true << "Form description TFORMMAIN is damaged at offset";
+    }
+
+    void startupFailuresAreShownAndNoWindowOpens() {
+        QFETCH(bool, damaged);
+        QFETCH(QString, message);
+        useNoDescription();
+        if (damaged)
+            useDamagedDescription();
+        BoxWatcher watcher;
+
+        QCOMPARE(runWinMain(), 0);
+        QCOMPARE(watcher.boxes.size(), 1);
+        const BoxWatcher::Box& box = watcher.boxes.front();
+        QCOMPARE(box.title, QStringLiteral("Sample zandrel application"));
+        QVERIFY2(box.text.startsWith(message), qPrintable(box.text));
+        QCOMPARE(box.visibleWindows, QStringList());
+        QVERIFY(!FormMain->isVisible());
+        if (damaged)
+            setAsideDamagedDescription();
+    }
+};
+
+VCL_TEST_MAIN(StartupTest)
+#include "startupTest.moc"
