@@ -1,5 +1,5 @@
 // The binding when the parser cannot be had. Built once per failure, each time against a
-// binding that opens another library: FAILING_LIBRARY names it, EXPECTED_CALLS lists the
+// binding that opens another library: PARSER_LIBRARY names it, EXPECTED_CALLS lists the
 // calls a stand-in library must have seen (none for a library that does not exist).
 #include <dlfcn.h>
 
@@ -19,7 +19,7 @@ private slots:
         }
         if (!LIBRARY_LOADS)
             return;
-        void* library = dlopen(FAILING_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+        void* library = dlopen(PARSER_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
         QVERIFY(library); // never unloaded
         auto calls = reinterpret_cast<const char* (*)()>(dlsym(library, "fakeExpatCalls"));
         QVERIFY(calls);

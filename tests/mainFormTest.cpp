@@ -1,8 +1,8 @@
 // The main window as it is built from its description.
-#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 
+#include "tests/fileDialogDriver.h"
 #include "tests/vclTestMain.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TTreeNode.h"
@@ -75,7 +75,7 @@ private slots:
     void keys_data() {
         QTest::addColumn<bool>("onButton");
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("commands");
         for (bool onButton : {false, true}) {
             const char* where = onButton ? "button" : "tree";
             QTest::addRow("Return on %s", where) << onButton << int(Qt::Key_Return) << 0;
@@ -88,12 +88,12 @@ private slots:
     void keys() {
         QFETCH(bool, onButton);
         QFETCH(int, key);
-        QFETCH(int, clicks);
+        QFETCH(int, commands);
         QWidget* target = onButton ? static_cast<QWidget*>(form->BitBtnGo) : form->TreeViewMain;
         target->setFocus();
-        QSignalSpy clicked(form->BitBtnGo, &QPushButton::clicked);
+        FileDialogDriver dialogs; // cancels
         QTest::keyClick(target, Qt::Key(key));
-        QCOMPARE(clicked.count(), clicks);
+        QCOMPARE(dialogs.shown, commands);
         QVERIFY(form->isVisible());
     }
 

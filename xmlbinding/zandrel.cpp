@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "xmlbinding/parserLibrary.h"
+
 zandrel::zandrel() {
-    libraryHandle = openLibrary(ZANDREL_PARSER_LIBRARY);
+    libraryHandle = openLibrary(parserLibrary);
     if (!libraryHandle)
         return;
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+// Answers every modal file dialog as a user would: types `path` as the file name and
+// presses Enter, or presses Esc when there is no path, or when the dialog is still open after
+// the answer (it went into a folder, say).
+class FileDialogDriver {
+public:
+    explicit FileDialogDriver(std::optional<QString> path = std::nullopt) : path(std::move(path)) {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] { look(); });
+        timer.start();
+    }
+
+    // How many dialogs were shown.
+    int shown = 0;
+    std::optional<QString> path;
+
+private:
+    void look() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (dialog != answered) {
+            ++shown;
+            answered = dialog;
+            if (path) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(*path);
+                QTest::keyClick(name, Qt::Key_Return);
+                return;
+            }
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+
+    QTimer timer;
+    QPointer<QFileDialog> answered;
+};

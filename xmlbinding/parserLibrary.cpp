@@ -1,0 +1,3 @@
+#include "xmlbinding/parserLibrary.h"
+
+const char parserLibrary[] = ZANDREL_PARSER_LIBRARY;
