@@ -1,11 +1,13 @@
-/* A stand-in for the parser library, for the binding's failure paths. Every function it
- * has records its name; fakeExpatCalls() tells which were called. Built twice: with
+/* A stand-in for the parser library that records what its callers do. Every function it
+ * has records its name, XML_Parse also what it was given; fakeExpatCalls() tells which were
+ * called, fakeExpatReset() forgets them. Built three times: as is, with
  * FAKE_EXPAT_NULL_PARSER its XML_ParserCreate fails, with FAKE_EXPAT_NO_PARSER_FREE it
  * lacks XML_ParserFree. */
 #include <expat.h>
+#include <stdio.h>
 #include <string.h>
 
-static char calls[512];
+static char calls[8192];
 
 static void record(const char* name) {
     strncat(calls, name, sizeof calls - strlen(calls) - 1);
@@ -14,6 +16,10 @@ static void record(const char* name) {
 
 const char* fakeExpatCalls(void) {
     return calls;
+}
+
+void fakeExpatReset(void) {
+    calls[0] = 0;
 }
 
 XML_Parser XMLCALL XML_ParserCreate(const XML_Char* encoding) {
@@ -66,9 +72,11 @@ void XMLCALL XML_SetNotationDeclHandler(XML_Parser parser, XML_NotationDeclHandl
 }
 
 enum XML_Status XMLCALL XML_Parse(XML_Parser parser, const char* s, int len, int isFinal) {
-    (void)parser, (void)s, (void)len, (void)isFinal;
-    record("XML_Parse");
-    return XML_STATUS_ERROR;
+    char call[1024];
+    (void)parser;
+    snprintf(call, sizeof call, "XML_Parse(%d,%d,%.*s)", len, isFinal, len < 900 ? len : 900, s);
+    record(call);
+    return XML_STATUS_OK;
 }
 
 #ifndef FAKE_EXPAT_NO_PARSER_FREE

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+#include <stdexcept>
+
+#include "tests/boxWatcher.h"
+#include "tests/fileDialogDriver.h"
+#include "tests/outline.h"
+#include "ui/zandrelExample.h"
+#include "vcl/TApplication.h"
+
+// Runs the parse command as a user does, on the program's own main window, with files it
+// writes into a folder of its own.
+class CommandRunner {
+public:
+    CommandRunner() {
+        if (!dir.isValid())
+            throw std::runtime_error("no temporary folder");
+        Application->SetTitle(QStringLiteral("Sample zandrel application"));
+        Application->CreateForm<TFormMain>(&FormMain);
+        form = FormMain;
+        form->show();
+    }
+
+    QString write(const QString& name, const QByteArray& content) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            throw std::runtime_error("cannot write a file for the test");
+        return path;
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Clicks "Parse file", answers the dialog with `path` (cancels without one) and returns
+    // the tree; returns what went wrong instead when the dialog did not appear once, a box
+    // appeared, or `parser` was left set.
+    QString parse(std::optional<QString> path) {
+        FileDialogDriver dialogs(std::move(path));
+        BoxWatcher boxes;
+        QTest::mouseClick(form->BitBtnGo, Qt::LeftButton);
+        if (dialogs.shown != 1 || !boxes.boxes.isEmpty() || form->parser)
+            return QStringLiteral("<dialog shown %1 times, %2 boxes, parser left %3>")
+                .arg(dialogs.shown)
+                .arg(boxes.boxes.size())
+                .arg(form->parser != nullptr);
+        return outline(*form->TreeViewMain);
+    }
+
+    TFormMain* form = nullptr;
+
+private:
+    QTemporaryDir dir;
+};

@@ -1,0 +1,129 @@
+// The parse command as a user runs it: the real button, the real file dialog, the tree.
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QTest>
+
+#include <stdexcept>
+
+#include "tests/commandRunner.h"
+#include "tests/vclTestMain.h"
+
+namespace {
+
+// `head`, a comment, then `tail`: `size` bytes in all.
+QByteArray sized(const QByteArray& head, int size, const QByteArray& tail = "") {
+    const int fill = size - int(head.size() + tail.size()) - 7;
+    Q_ASSERT(fill >= 0);
+    return head + "<!--" + QByteArray(fill, 'x') + "-->" + tail;
+}
+
+QByteArray fixture(const char* name) {
+    QFile file(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing fixture");
+    return file.readAll();
+}
+
+} // namespace
+
+class ParseCommandTest : public QObject {
+    Q_OBJECT
+
+    std::optional<CommandRunner> runner;
+
+    QString write(const QString& name, const QByteArray& content) {
+        return runner->write(name, content);
+    }
+    QString parse(std::optional<QString> path) { return runner->parse(std::move(path)); }
+
+private slots:
+    void initTestCase() { runner.emplace(); }
+
+    void showsTheElementsOfTheFirst512Bytes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("well-formed, under 512 bytes")
+            << "catalog.xml" << fixture("catalog.xml")
+            << "catalog(book(dc:title, author, author), book(dc:title), journal)";
+        QTest::newRow("exactly 512 bytes")
+            << "exact.xml" << sized("<r><a/>", 512, "<z/></r>") << "r(a, z)";
+        QTest::newRow("byte 512 inside a start tag")
+            << "cut.xml" << sized("<r><a/>", 509) + "<cut/><late/></r>"
+            << "r(a)";
+        QTest::newRow("an element after byte 512 is never read")
+            << "late.xml" << sized("<r>", 512) + "<late/></r>"
+            << "r";
+        QTest::newRow("document element not ended")
+            << "open.xml" << QByteArray("<a><b><c/>") << "a(b(c))";
+        QTest::newRow("malformed") << "bad.xml" << QByteArray("<a><b></a><c/>") << "a(b)";
+        QTest::newRow("empty") << "empty.xml" << QByteArray() << "";
+        QTest::newRow("binary") << "image.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                << "";
+        QTest::newRow("spaces and non-ASCII in the name")
+            << QStringLiteral("a file \u00fc \u20ac.xml") << QByteArray("<\xc3\xa4><b/></\xc3\xa4>")
+            << QStringLiteral("\u00e4(b)");
+    }
+
+    void showsTheElementsOfTheFirst512Bytes() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expected);
+        QCOMPARE(parse(write(name, content)), expected);
+    }
+
+    void cancelAfterAParseLeavesTheTreeEmpty() {
+        const QString path = write(QStringLiteral("one.xml"), "<one/>");
+        QCOMPARE(parse(path), QStringLiteral("one"));
+        QCOMPARE(parse(std::nullopt), QString());
+    }
+
+    void twoClicksOnTheSameFileGiveTheSameTree() {
+        const QString path = write(QStringLiteral("twice.xml"), "<a><b/><c/></a>");
+        QCOMPARE(parse(path), QStringLiteral("a(b, c)"));
+        QCOMPARE(parse(path), QStringLiteral("a(b, c)"));
+        QCOMPARE(runner->form->TreeViewMain->topLevelItemCount(), 1);
+    }
+
+    void aFileThatCannotBeOpenedLeavesTheTreeEmpty_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no such file") << runner->path(QStringLiteral("gone.xml"));
+        QTest::newRow("no such folder") << runner->path(QStringLiteral("gone/gone.xml"));
+    }
+
+    void aFileThatCannotBeOpenedLeavesTheTreeEmpty() {
+        QFETCH(QString, path);
+        QCOMPARE(parse(write(QStringLiteral("before.xml"), "<before/>")), QStringLiteral("before"));
+        QCOMPARE(parse(path), QString());
+    }
+
+    // The tree fails as it takes its second node: the box shows why, the nodes it took stay,
+    // no later event reaches it, and the window goes on.
+    void aHandlerFailureIsShownAndTheWindowGoesOn() {
+        const QString path = write(QStringLiteral("three.xml"), "<a><b/><c/></a>");
+        int inserted = 0;
+        auto refusal =
+            connect(runner->form->TreeViewMain->model(), &QAbstractItemModel::rowsInserted, [&] {
+                if (++inserted == 2)
+                    throw Exception(QStringLiteral("the tree is full"));
+            });
+        {
+            FileDialogDriver dialogs(path);
+            BoxWatcher boxes;
+            QTest::mouseClick(runner->form->BitBtnGo, Qt::LeftButton);
+            disconnect(refusal);
+            QCOMPARE(dialogs.shown, 1);
+            QCOMPARE(boxes.boxes.size(), 1);
+            QCOMPARE(boxes.boxes.front().title, QStringLiteral("Sample zandrel application"));
+            QCOMPARE(boxes.boxes.front().text, QStringLiteral("the tree is full"));
+        }
+        QCOMPARE(outline(*runner->form->TreeViewMain), QStringLiteral("a(b)"));
+        QCOMPARE(runner->form->parser, nullptr);
+        QVERIFY(runner->form->isVisible());
+        QCOMPARE(parse(path), QStringLiteral("a(b, c)"));
+    }
+};
+
+VCL_TEST_MAIN(ParseCommandTest)
+#include "parseCommandTest.moc"
