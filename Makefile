@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Warnings are errors in CI.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: setup configure build run test
+.PHONY: setup configure build run test sanitize
 
 setup:
 	@tools/install-deps
@@ -23,3 +23,14 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= build-sanitize
+sanitize: setup
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANDREL_SANITIZE=ON \
+		-DZANDREL_WARNINGS_AS_ERRORS=$(WERROR)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	# Qt has no frame pointers: only the slow unwinder sees far enough to match suppressions.
+	ASAN_OPTIONS=fast_unwind_on_malloc=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
