@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Warnings are errors in CI.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: setup configure build run test sanitize
+.PHONY: setup configure build run test sanitize fuzz fuzz-short
 
 setup:
 	@tools/install-deps
@@ -34,3 +34,22 @@ sanitize: setup
 	ASAN_OPTIONS=fast_unwind_on_malloc=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# Fuzzing myParser against expat itself, seeded with the test files; inputs that ever
+# failed are kept in tests/data/fuzz. `make fuzz` runs for FUZZ_SECONDS, `make fuzz-short`
+# for a minute.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 3600
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DZANDREL_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target treeFuzzer
+	mkdir -p $(FUZZ_BUILD)/corpus
+	ASAN_OPTIONS=fast_unwind_on_malloc=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		$(FUZZ_BUILD)/fuzz/treeFuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=2048 \
+		-artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
+		$(FUZZ_BUILD)/corpus tests/data tests/data/fuzz
+
+fuzz-short:
+	$(MAKE) fuzz FUZZ_SECONDS=60

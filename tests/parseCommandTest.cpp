@@ -73,6 +73,52 @@ private slots:
         QCOMPARE(parse(write(name, content)), expected);
     }
 
+    // Files that users really pick by mistake: the program neither crashes nor hangs, and
+    // shows what expat makes of the bytes, without a box.
+    void badInput_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("expected");
+        const QByteArray ascii = "<a><b/></a>";
+        QByteArray utf16;
+        for (char c : ascii)
+            utf16 += QByteArray(1, c) + '\0';
+        QFile program(QCoreApplication::applicationFilePath());
+        QVERIFY(program.open(QIODevice::ReadOnly));
+        QTest::newRow("a program") << program.read(2048) << "";
+        QTest::newRow("UTF-16 with byte-order mark") << "\xff\xfe" + utf16 << "a(b)";
+        QTest::newRow("UTF-16 without byte-order mark") << utf16 << "a(b)";
+        QTest::newRow("encoding expat does not know")
+            << QByteArray(R"(<?xml version="1.0" encoding="x-unknown"?><a/>)") << "";
+        QByteArray laughs =
+            R"(<!DOCTYPE l [<!ENTITY a "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa">)";
+        for (char entity = 'b'; entity <= 'h'; ++entity) {
+            laughs += QByteArray("<!ENTITY ") + entity + " \"";
+            for (int i = 0; i < 10; ++i)
+                laughs += QByteArray("&") + char(entity - 1) + ';';
+            laughs += "\">";
+        }
+        laughs += R"(]><r><l x="&h;"/></r>)";
+        QVERIFY(laughs.size() <= 512);
+        // expat refuses to expand it: the start tag of l never completes.
+        QTest::newRow("billion laughs in an attribute value") << laughs << "r";
+        // 170 start tags fit in 512 bytes.
+        QTest::newRow("deep nesting")
+            << QByteArray("<e>").repeated(200)
+            << QString("e(").repeated(169) + "e" + QString(")").repeated(169);
+    }
+
+    void badInput() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expected);
+        QCOMPARE(parse(write(QStringLiteral("bad"), content)), expected);
+    }
+
+    // The dialog goes into a folder rather than confirm it; the user then cancels.
+    void aFolderIsNotAFile() {
+        QCOMPARE(parse(write(QStringLiteral("before.xml"), "<before/>")), QStringLiteral("before"));
+        QCOMPARE(parse(runner->path(QStringLiteral("."))), QString());
+    }
+
     void cancelAfterAParseLeavesTheTreeEmpty() {
         const QString path = write(QStringLiteral("one.xml"), "<one/>");
         QCOMPARE(parse(path), QStringLiteral("one"));
