@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Warnings are errors in CI.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: setup configure build run test sanitize fuzz fuzz-short
+.PHONY: setup configure build run test sanitize fuzz fuzz-short bench
 
 setup:
 	@tools/install-deps
@@ -53,3 +53,10 @@ fuzz: setup
 
 fuzz-short:
 	$(MAKE) fuzz FUZZ_SECONDS=60
+
+# Benchmarks against the floor each stands on; ends with one line per goal.
+BENCH_BUILD ?= build-bench
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZANDREL_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	bench/run $(BENCH_BUILD)

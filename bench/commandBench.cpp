@@ -1,0 +1,99 @@
+// The parse command's work for a 512-byte file, in process (clear the tree, read the file,
+// bind and create the parser, parse, fill some 40 nodes, free), beside the same file read
+// and parsed by expat called directly into a bare QTreeWidget.
+#include <expat.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/goals.h"
+#include "tree/myParser.h"
+#include "vcl/TTreeNodes.h"
+#include "vcl/TTreeView.h"
+
+namespace {
+
+std::string path;
+
+std::size_t readFile(char (&buffer)[512]) {
+    std::FILE* stream = std::fopen(path.c_str(), "r");
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, stream);
+    std::fclose(stream);
+    return n;
+}
+
+void command(benchmark::State& state) {
+    TTreeView tree;
+    for (auto _ : state) {
+        tree.Items().Clear();
+        char buffer[512];
+        myParser parser(&tree);
+        const std::size_t n = readFile(buffer);
+        parser.Parse(parser.parserHandle, buffer, int(n), 0);
+    }
+    state.counters["nodes"] = double(tree.topLevelItem(0)->childCount());
+}
+
+struct BareTree {
+    QTreeWidget* tree;
+    QTreeWidgetItem* current = nullptr;
+};
+
+void floor(benchmark::State& state) {
+    QTreeWidget tree;
+    for (auto _ : state) {
+        tree.clear();
+        char buffer[512];
+        BareTree bare{&tree};
+        XML_Parser parser = XML_ParserCreate(nullptr);
+        XML_SetUserData(parser, &bare);
+        XML_SetElementHandler(
+            parser,
+            [](void* data, const XML_Char* name, const XML_Char**) {
+                auto& bare = *static_cast<BareTree*>(data);
+                auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(name)));
+                if (bare.current)
+                    bare.current->addChild(item);
+                else
+                    bare.tree->addTopLevelItem(item);
+                bare.current = item;
+            },
+            [](void* data, const XML_Char*) {
+                auto& bare = *static_cast<BareTree*>(data);
+                if (bare.current)
+                    bare.current = bare.current->parent();
+            });
+        const std::size_t n = readFile(buffer);
+        XML_Parse(parser, buffer, int(n), 0);
+        XML_ParserFree(parser);
+    }
+}
+
+BENCHMARK(command)->Unit(benchmark::kMicrosecond);
+BENCHMARK(floor)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir dir;
+    path = dir.filePath(QStringLiteral("catalog.xml")).toStdString();
+    // Some 40 elements in 512 bytes, as a real catalogue starts.
+    std::string text = "<catalog>";
+    while (text.size() < 512 - 20)
+        text += "<book><t/><a/></book>";
+    text.resize(512);
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    return runWithGoals(argc, argv, [](const GoalReporter& runs) {
+        printGoal("parse command on a 512-byte file", runs.median("command") / runs.median("floor"),
+                  1.2);
+    });
+}

@@ -1,0 +1,106 @@
+// The wrapper's dispatch beside expat called directly: the same generated document of tens of
+// MiB, every handler kind registered, every handler empty.
+//   dispatchBench                      the benchmarks and their goal
+//   dispatchBench --probe wrapper|floor  one parse, counted by callgrind (see bench/run)
+#include <expat.h>
+#include <valgrind/callgrind.h>
+
+#include <cstring>
+#include <string>
+
+#include "bench/goals.h"
+#include "xmlbinding/zandrel.h"
+
+namespace {
+
+const std::string& document() {
+    static const std::string text = [] {
+        std::string out = R"(<?xml version="1.0"?>
+<!DOCTYPE log [
+  <!NOTATION png SYSTEM "image/png">
+  <!ENTITY logo SYSTEM "logo.png" NDATA png>
+  <!ENTITY org "Example Organisation">
+]>
+<log>
+)";
+        const std::string record =
+            R"(  <entry id="e1" level="info" time="2026-12-22T10:00:00Z">)"
+            R"(<!-- one record --><?mark here?>)"
+            R"(<source host="alpha" port="8080"/><message>Started &org; &amp; more</message>)"
+            R"(<data><![CDATA[raw <bytes> & such]]></data></entry>)"
+            "\n";
+        while (out.size() < 24u << 20)
+            out += record;
+        return out + "</log>\n";
+    }();
+    return text;
+}
+
+// The seven kinds, each a callback that does nothing, as the wrapper registers them.
+void registerEmptyCallbacks(XML_Parser parser) {
+    XML_SetElementHandler(
+        parser, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
+    XML_SetCharacterDataHandler(parser, [](void*, const XML_Char*, int) {});
+    XML_SetProcessingInstructionHandler(parser, [](void*, const XML_Char*, const XML_Char*) {});
+    XML_SetDefaultHandler(parser, [](void*, const XML_Char*, int) {});
+    XML_SetUnparsedEntityDeclHandler(parser, [](void*, const XML_Char*, const XML_Char*,
+                                                const XML_Char*, const XML_Char*,
+                                                const XML_Char*) {});
+    XML_SetNotationDeclHandler(
+        parser, [](void*, const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {});
+}
+
+// A fixed hash salt, so that both sides do exactly the same work on every run.
+constexpr unsigned long salt = 1;
+
+bool parseWithWrapper() {
+    zandrel wrapper;
+    XML_SetHashSalt(wrapper.parserHandle, salt);
+    const std::string& text = document();
+    CALLGRIND_TOGGLE_COLLECT;
+    const bool ok = wrapper.Parse(wrapper.parserHandle, text.data(), int(text.size()), 1);
+    CALLGRIND_TOGGLE_COLLECT;
+    return ok;
+}
+
+bool parseDirectly() {
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetHashSalt(parser, salt);
+    registerEmptyCallbacks(parser);
+    const std::string& text = document();
+    CALLGRIND_TOGGLE_COLLECT;
+    const bool ok = XML_Parse(parser, text.data(), int(text.size()), 1);
+    CALLGRIND_TOGGLE_COLLECT;
+    XML_ParserFree(parser);
+    return ok;
+}
+
+void wrapper(benchmark::State& state) {
+    for (auto _ : state)
+        if (!parseWithWrapper())
+            state.SkipWithError("parse failed");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(document().size()));
+}
+
+void floor(benchmark::State& state) {
+    for (auto _ : state)
+        if (!parseDirectly())
+            state.SkipWithError("parse failed");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(document().size()));
+}
+
+BENCHMARK(wrapper)->Unit(benchmark::kMillisecond);
+BENCHMARK(floor)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--probe") == 0) {
+        document();
+        return std::strcmp(argv[2], "wrapper") == 0 ? !parseWithWrapper() : !parseDirectly();
+    }
+    return runWithGoals(argc, argv, [](const GoalReporter& runs) {
+        printGoal("zandrel dispatch, wall time", runs.median("wrapper") / runs.median("floor"),
+                  1.03);
+    });
+}

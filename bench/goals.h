@@ -1,0 +1,84 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+// Prints the runs as the console reporter does and keeps every repetition's figures per
+// benchmark, so that the program can compare benchmarks measured in the same run.
+class GoalReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            auto& figures = runsByName[run.run_name.function_name +
+                                       (run.run_name.args.empty() ? "" : "/" + run.run_name.args)];
+            figures["time"].push_back(run.GetAdjustedRealTime());
+            for (const auto& [name, counter] : run.counters)
+                figures[name].push_back(counter.value);
+        }
+    }
+
+    // The median, or the least, of a figure ("time" or a counter) over the repetitions.
+    double median(const std::string& benchmark, const std::string& figure = "time") const {
+        std::vector<double> values = at(benchmark, figure);
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    }
+    double min(const std::string& benchmark, const std::string& figure = "time") const {
+        const std::vector<double>& values = at(benchmark, figure);
+        return *std::min_element(values.begin(), values.end());
+    }
+    double max(const std::string& benchmark, const std::string& figure = "time") const {
+        const std::vector<double>& values = at(benchmark, figure);
+        return *std::max_element(values.begin(), values.end());
+    }
+
+    // How much each benchmark's time moved over its repetitions, relative to its median.
+    void printNoise() const {
+        for (const auto& [benchmark, figures] : runsByName)
+            std::printf("noise %s: min %.3f, median 1, max %.3f\n", benchmark.c_str(),
+                        min(benchmark) / median(benchmark), max(benchmark) / median(benchmark));
+    }
+
+private:
+    const std::vector<double>& at(const std::string& benchmark, const std::string& figure) const {
+        static const std::vector<double> none{0.0};
+        const auto found = runsByName.find(benchmark);
+        if (found == runsByName.end() || !found->second.count(figure))
+            return none;
+        return found->second.at(figure);
+    }
+
+    std::map<std::string, std::map<std::string, std::vector<double>>> runsByName;
+};
+
+// One line per goal: "<goal>: <ratio> (goal <= <bound>) met", or "missed".
+inline void printGoal(const std::string& goal, double ratio, double bound) {
+    std::printf("%s: %.3f (goal <= %.2f) %s\n", goal.c_str(), ratio, bound,
+                ratio <= bound ? "met" : "missed");
+}
+
+// Runs the benchmarks given on the command line (repeated, in random order, unless the
+// command line says otherwise), then `goals` with what they measured.
+template <class Goals> int runWithGoals(int argc, char** argv, Goals goals) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=10";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::fflush(stdout);
+    reporter.printNoise();
+    goals(reporter);
+    return 0;
+}
