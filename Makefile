@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Warnings are errors in CI.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: setup configure build run test sanitize fuzz fuzz-short bench
+.PHONY: setup configure build run test sanitize fuzz fuzz-short bench package package-check
 
 setup:
 	@tools/install-deps
@@ -20,6 +20,16 @@ build: configure
 
 run: build
 	$(BUILD)/app/zandrel-example
+
+# The Debian package, in the build folder; package-check installs it into a fresh Debian 12
+# root (debootstrap) and starts the program there.
+package: build
+	cd $(BUILD) && cpack
+
+package-check: package
+	$(if $(filter 0,$(shell id -u)),,sudo) packaging/check-clean-root \
+		$(BUILD)/zandrel-example_$(shell sed -n 's/^project(zandrel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-1_amd64.deb \
+		$(BUILD)/clean-root
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

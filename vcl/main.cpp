@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
     QByteArray commandLine = QCoreApplication::arguments().mid(1).join(u' ').toLocal8Bit();
     // There are no module handles here: both instances are null.
     return WinMain(nullptr, nullptr, commandLine.data(), SW_SHOWDEFAULT);
