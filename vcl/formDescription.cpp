@@ -130,7 +130,6 @@ private:
     void setKnownProperty(QObject& object, const QMetaProperty& property, const QJsonValue& value) {
         const QString name = QString::fromLatin1(property.name());
         const QMetaType type = property.metaType();
-        bool written;
         if (value.isObject() && (type.flags() & QMetaType::PointerToQObject)) {
             QObject* inner = property.read(&object).value<QObject*>();
             if (!inner)
@@ -138,7 +137,9 @@ private:
                          .arg(name, describe(object)));
             setProperties(*inner, value.toObject());
             return;
-        } else if (value.isString() && (type.flags() & QMetaType::PointerToQObject)) {
+        }
+        bool written;
+        if (value.isString() && (type.flags() & QMetaType::PointerToQObject)) {
             QObject* component = findComponent(value.toString());
             if (!component)
                 fail(QStringLiteral("refers to missing component %1 in %2 of %3")
