@@ -28,7 +28,7 @@ package: build
 
 package-check: package
 	$(if $(filter 0,$(shell id -u)),,sudo) packaging/check-clean-root \
-		$(firstword $(wildcard $(BUILD)/zandrel-example_*.deb)) $(BUILD)/clean-root
+		$(firstword $(wildcard $(BUILD)/zandrel-example_*.deb)) $(BUILD)-clean-root
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
