@@ -1,6 +1,8 @@
 # Two commands for a fresh Debian or Ubuntu machine; both install what is missing first.
 #   make run    build and start the program
 #   make test   build and run every test
+# And: sanitize (the tests under ASan and UBSan), fuzz and fuzz-short, bench, package and
+# package-check (the .deb, then installed into a fresh Debian 12 root).
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
