@@ -56,7 +56,6 @@ fuzz: setup
 		-DZANDREL_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target treeFuzzer
 	mkdir -p $(FUZZ_BUILD)/corpus
-	ASAN_OPTIONS=fast_unwind_on_malloc=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		$(FUZZ_BUILD)/fuzz/treeFuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=2048 \
 		-artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
