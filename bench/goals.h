@@ -42,6 +42,8 @@ public:
 
     // How much each benchmark's time moved over its repetitions, relative to its median.
     void printNoise() const {
+        // The console reporter may leave a colour reset at the start of the line.
+        std::printf("\n");
         for (const auto& [benchmark, figures] : runsByName)
             std::printf("noise %s: min %.3f, median 1, max %.3f\n", benchmark.c_str(),
                         min(benchmark) / median(benchmark), max(benchmark) / median(benchmark));
