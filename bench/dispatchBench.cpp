@@ -43,9 +43,9 @@ void registerEmptyCallbacks(XML_Parser parser) {
     XML_SetCharacterDataHandler(parser, [](void*, const XML_Char*, int) {});
     XML_SetProcessingInstructionHandler(parser, [](void*, const XML_Char*, const XML_Char*) {});
     XML_SetDefaultHandler(parser, [](void*, const XML_Char*, int) {});
-    XML_SetUnparsedEntityDeclHandler(parser, [](void*, const XML_Char*, const XML_Char*,
-                                                const XML_Char*, const XML_Char*,
-                                                const XML_Char*) {});
+    XML_SetUnparsedEntityDeclHandler(parser,
+                                     [](void*, const XML_Char*, const XML_Char*, const XML_Char*,
+                                        const XML_Char*, const XML_Char*) {});
     XML_SetNotationDeclHandler(
         parser, [](void*, const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {});
 }

@@ -35,18 +35,18 @@ const std::string names[] = {"section", "entry", "field", "value", "item"};
 std::string document(const std::vector<int>& depths) {
     std::string out = "<root>";
     std::vector<int> open;
+    auto close = [&] {
+        out.append("</").append(names[open.back()]).append(">");
+        open.pop_back();
+    };
     for (int depth : depths) {
-        while (int(open.size()) > depth) {
-            out += "</" + names[open.back()] + ">";
-            open.pop_back();
-        }
-        out += "<" + names[depth] + " n=\"1\">";
+        while (int(open.size()) > depth)
+            close();
+        out.append("<").append(names[depth]).append(" n=\"1\">");
         open.push_back(depth);
     }
-    while (!open.empty()) {
-        out += "</" + names[open.back()] + ">";
-        open.pop_back();
-    }
+    while (!open.empty())
+        close();
     return out + "</root>";
 }
 
@@ -82,62 +82,57 @@ void fillBare(QTreeWidget& tree, const Case& input) {
     }
 }
 
-void parserFill(benchmark::State& state) {
-    const Case& input = sized(int(state.range(0)));
-    TTreeView tree;
-    for (auto _ : state) {
-        fillWithParser(tree, input);
-        state.PauseTiming();
-        tree.Items().Clear();
-        state.ResumeTiming();
-    }
+void clearView(TTreeView& tree) {
+    tree.Items().Clear();
 }
 
-void bareFill(benchmark::State& state) {
-    const Case& input = sized(int(state.range(0)));
-    QTreeWidget tree;
-    for (auto _ : state) {
-        fillBare(tree, input);
-        state.PauseTiming();
-        tree.clear();
-        state.ResumeTiming();
-    }
+void clearBare(QTreeWidget& tree) {
+    tree.clear();
 }
 
-void parserClear(benchmark::State& state) {
-    const Case& input = sized(int(state.range(0)));
-    TTreeView tree;
-    for (auto _ : state) {
+// Runs `work`, timed only when `timed` is set.
+template <class Work> void run(benchmark::State& state, bool timed, Work work) {
+    if (!timed)
         state.PauseTiming();
-        fillWithParser(tree, input);
+    work();
+    if (!timed)
         state.ResumeTiming();
-        tree.Items().Clear();
-    }
 }
 
-void bareClear(benchmark::State& state) {
+// Fills and clears a tree over and over, timing the one or the other.
+template <class Tree>
+void fillAndClear(benchmark::State& state, void (*fill)(Tree&, const Case&), void (*clear)(Tree&),
+                  bool timeFill) {
     const Case& input = sized(int(state.range(0)));
-    QTreeWidget tree;
+    Tree tree;
     for (auto _ : state) {
-        state.PauseTiming();
-        fillBare(tree, input);
-        state.ResumeTiming();
-        tree.clear();
+        run(state, timeFill, [&] { fill(tree, input); });
+        run(state, !timeFill, [&] { clear(tree); });
     }
 }
 
 const std::vector<long> nodeCounts{10'000, 100'000, 1'000'000};
 
-BENCHMARK(parserFill)->ArgsProduct({nodeCounts})->Unit(benchmark::kMillisecond);
-BENCHMARK(bareFill)->ArgsProduct({nodeCounts})->Unit(benchmark::kMillisecond);
-BENCHMARK(parserClear)->ArgsProduct({nodeCounts})->Unit(benchmark::kMillisecond);
-BENCHMARK(bareClear)->ArgsProduct({nodeCounts})->Unit(benchmark::kMillisecond);
+void registerBenchmarks() {
+    for (bool timeFill : {true, false}) {
+        const std::string work = timeFill ? "Fill" : "Clear";
+        benchmark::RegisterBenchmark(("parser" + work).c_str(), fillAndClear<TTreeView>,
+                                     fillWithParser, clearView, timeFill)
+            ->ArgsProduct({nodeCounts})
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("bare" + work).c_str(), fillAndClear<QTreeWidget>, fillBare,
+                                     clearBare, timeFill)
+            ->ArgsProduct({nodeCounts})
+            ->Unit(benchmark::kMillisecond);
+    }
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    registerBenchmarks();
     return runWithGoals(argc, argv, [](const GoalReporter& runs) {
         auto perNode = [&](const char* benchmark, long nodes) {
             return runs.median(benchmark + ("/" + std::to_string(nodes))) / double(nodes);
