@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     registerBenchmarks();
     return runWithGoals(argc, argv, [](const GoalReporter& runs) {
-        auto perNode = [&](const char* benchmark, long nodes) {
-            return runs.median(benchmark + ("/" + std::to_string(nodes))) / double(nodes);
+        auto perNode = [&](const std::string& benchmark, long nodes) {
+            return runs.median(benchmark + '/' + std::to_string(nodes)) / double(nodes);
         };
         for (const char* work : {"Fill", "Clear"}) {
             const std::string ours = std::string("parser") + work;
@@ -143,9 +143,9 @@ int main(int argc, char** argv) {
             const std::string what = std::string(work) == "Fill" ? "filling" : "clearing";
             for (long nodes : nodeCounts)
                 printGoal("myParser " + what + " " + std::to_string(nodes) + " nodes, per node",
-                          perNode(ours.c_str(), nodes) / perNode(floor.c_str(), nodes), 1.2);
+                          perNode(ours, nodes) / perNode(floor, nodes), 1.2);
             printGoal("myParser " + what + ", per node at 100k over 10k",
-                      perNode(ours.c_str(), 100'000) / perNode(ours.c_str(), 10'000), 1.2);
+                      perNode(ours, 100'000) / perNode(ours, 10'000), 1.2);
         }
     });
 }
