@@ -1,9 +1,23 @@
 // The parse command as a user runs it: the real button, the real file dialog, the tree.
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "tests/commandRunner.h"
 #include "tests/vclTestMain.h"
@@ -24,7 +38,54 @@ QByteArray fixture(const char* name) {
     return file.readAll();
 }
 
+// Ends the test program when it is not dismissed within a few seconds: a command that waits
+// for another program would otherwise hang the test for good.
+class Watchdog {
+public:
+    explicit Watchdog(const char* what)
+        : thread([this, what] {
+              std::unique_lock lock(mutex);
+              if (!dismissed.wait_for(lock, std::chrono::seconds(5), [this] { return done; })) {
+                  std::fprintf(stderr, "FAIL: the command froze on %s\n", what);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        dismissed.notify_one();
+        thread.join();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable dismissed;
+    bool done = false;
+    std::thread thread;
+};
+
+// The descriptors a special file's other end keeps open for as long as the case runs.
+struct OtherEnd {
+    std::vector<int> fds;
+    ~OtherEnd() {
+        for (int fd : fds)
+            close(fd);
+    }
+    int keep(int fd) {
+        if (fd < 0)
+            throw std::runtime_error("cannot set up the special file");
+        fds.push_back(fd);
+        return fd;
+    }
+};
+
+enum class Special { pipeWithoutWriter, silentWriter, writerDone, terminal, ptmx, zero, null };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Special)
 
 class ParseCommandTest : public QObject {
     Q_OBJECT
@@ -111,6 +172,100 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, expected);
         QCOMPARE(parse(write(QStringLiteral("bad"), content)), expected);
+    }
+
+    // Files that another program feeds, or nobody does: the command takes what is there at
+    // that moment, never waits, and the next command works.
+    void specialFilesNeverFreezeTheWindow_data() {
+        QTest::addColumn<Special>("special");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pipe with no writer") << Special::pipeWithoutWriter << "";
+        QTest::newRow("pipe whose writer says nothing") << Special::silentWriter << "";
+        QTest::newRow("pipe whose writer wrote a document and closed")
+            << Special::writerDone << "a(b)";
+        QTest::newRow("terminal nobody types into") << Special::terminal << "";
+        QTest::newRow("/dev/ptmx") << Special::ptmx << "";
+        QTest::newRow("/dev/zero") << Special::zero << "";
+        QTest::newRow("/dev/null") << Special::null << "";
+    }
+
+    void specialFilesNeverFreezeTheWindow() {
+        QFETCH(Special, special);
+        QFETCH(QString, expected);
+        OtherEnd other;
+        const QByteArray fifo = QFile::encodeName(runner->path(QStringLiteral("fifo")));
+        QString path = QFile::decodeName(fifo);
+        switch (special) {
+        case Special::pipeWithoutWriter:
+        case Special::silentWriter:
+        case Special::writerDone:
+            unlink(fifo.constData());
+            QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+            if (special == Special::silentWriter)
+                other.keep(open(fifo.constData(), O_RDWR | O_NONBLOCK));
+            if (special == Special::writerDone) {
+                // A reader of its own keeps the written bytes in the pipe once the writer is gone.
+                other.keep(open(fifo.constData(), O_RDONLY | O_NONBLOCK));
+                const int writer = open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+                QVERIFY(writer >= 0);
+                QCOMPARE(::write(writer, "<a><b/></a>", 11), ssize_t(11));
+                close(writer);
+            }
+            break;
+        case Special::terminal: {
+            const int master = other.keep(posix_openpt(O_RDWR | O_NOCTTY));
+            QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+            path = QFile::decodeName(ptsname(master));
+            break;
+        }
+        case Special::ptmx:
+            path = QStringLiteral("/dev/ptmx");
+            break;
+        case Special::zero:
+            path = QStringLiteral("/dev/zero");
+            break;
+        case Special::null:
+            path = QStringLiteral("/dev/null");
+            break;
+        }
+        {
+            Watchdog watchdog(QTest::currentDataTag());
+            QCOMPARE(parse(path), expected);
+        }
+        QCOMPARE(parse(write(QStringLiteral("after.xml"), "<after/>")), QStringLiteral("after"));
+    }
+
+    // Reading a listed file to guess its type could block the dialog (/proc/kmsg does, for
+    // root): the dialog opens none of the files it lists.
+    void theDialogReadsNoFileItLists() {
+        // No name extension: only its bytes could tell what it is.
+        write(QStringLiteral("listed"), "<?xml version='1.0'?><a/>");
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(runner->path(".")).constData(),
+                                  IN_OPEN) >= 0);
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(runner->path(QStringLiteral(".")));
+        int listed = -1;
+        QTimer::singleShot(1000, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            listed = list->model()->rowCount(list->rootIndex());
+            dialog->reject();
+        });
+        runner->form->OpenDialogMain->Execute();
+        QDir::setCurrent(before);
+        QVERIFY2(listed > 0, "the dialog listed nothing");
+
+        char events[4096];
+        const ssize_t length = read(watch, events, sizeof events);
+        close(watch);
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            QVERIFY2(event->mask & IN_ISDIR, event->name);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
     }
 
     // The dialog goes into a folder rather than confirm it; the user then cancels.

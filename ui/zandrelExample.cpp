@@ -1,5 +1,8 @@
 #include "ui/zandrelExample.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -32,6 +35,20 @@ struct CloseStream {
     void operator()(std::FILE* stream) const { std::fclose(stream); }
 };
 
+// Opens `path` for reading as a text stream, as fopen(path, "r") does, except that neither the
+// open nor a read waits for another program: a pipe nobody writes to, a terminal nobody types
+// into or a device with nothing to say gives what it has at that moment, possibly nothing. A
+// regular file reads as ever. A terminal does not become the program's own.
+std::FILE* openWithoutWaiting(const char* path) {
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* stream = fdopen(fd, "r");
+    if (!stream)
+        close(fd);
+    return stream;
+}
+
 } // namespace
 
 TFormMain::TFormMain(TComponent* Owner) : TForm(Owner) {}
@@ -47,7 +64,7 @@ void TFormMain::BitBtnGoClick(TObject*) {
     {
         // The name is a temporary only until the open has been tried.
         std::unique_ptr<std::FILE, CloseStream> stream(
-            std::fopen(AnsiString(OpenDialogMain->FileName).constData(), "r"));
+            openWithoutWaiting(AnsiString(OpenDialogMain->FileName).constData()));
         if (!stream)
             return;
         n = std::fread(buffer, 1, readLimit, stream.get());

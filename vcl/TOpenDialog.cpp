@@ -2,9 +2,30 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
+
+namespace {
+
+// Tells a file's type by its name alone. The dialog asks for the type of every file it lists,
+// on the GUI thread; guessing from the contents would read each file, and a file such as
+// /proc/kmsg blocks that read for as long as it has nothing to say.
+class TypeByName : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+};
+
+} // namespace
 
 bool TOpenDialog::Execute() {
+    TypeByName types;
     QFileDialog dialog(qobject_cast<QWidget*>(parent()));
+    dialog.setIconProvider(&types);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     FileName = QFile::encodeName(dialog.selectedFiles().value(0));
