@@ -2,8 +2,8 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
