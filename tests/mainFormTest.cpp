@@ -1,6 +1,9 @@
 // The main window as it is built from its description.
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "tests/fileDialogDriver.h"
 #include "tests/vclTestMain.h"
@@ -11,6 +14,24 @@ namespace {
 
 QImage imageOf(const QIcon& icon, QIcon::Mode mode) {
     return icon.pixmap(TImageList::Width, TImageList::Height, mode).toImage();
+}
+
+// The label editor open in `tree`, if any.
+QLineEdit* editor(TTreeView& tree) {
+    auto* edit = tree.viewport()->findChild<QLineEdit*>();
+    return edit && edit->isVisible() ? edit : nullptr;
+}
+
+// A person's double-click: a click, then a press that the platform reports as a double-click.
+void doubleClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+}
+
+// Whether the start of `node`'s row, its picture, lies inside the tree's view.
+bool inView(TTreeView& tree, TTreeNode* node) {
+    const int left = tree.visualItemRect(node).left();
+    return left >= 0 && left < tree.viewport()->width();
 }
 
 } // namespace
@@ -105,6 +126,70 @@ private slots:
         QCOMPARE(form->TreeViewMain->geometry(), QRect(6, 6, 229, 235));
         QCOMPARE(form->BitBtnGo->geometry(), QRect(240, 48, 75, 25));
         form->showNormal();
+    }
+
+    // From about the tenth level the rows are wider than the tree: it scrolls sideways, by
+    // the scroll bar, the horizontal wheel and the keyboard.
+    void deepNodesScrollIntoView() {
+        TTreeView& tree = *form->TreeViewMain;
+        TTreeNode* deepest = nullptr;
+        for (int depth = 0; depth < 30; ++depth)
+            deepest = tree.Items().AddChild(deepest, "level");
+        TTreeNode* top = tree.Items().GetFirstNode();
+        tree.expandAll();
+        QScrollBar& sideways = *tree.horizontalScrollBar();
+        QTRY_VERIFY(sideways.maximum() > 0);
+        QCOMPARE(tree.geometry(), QRect(6, 6, 229, 235));
+
+        tree.setCurrentItem(deepest);
+        QVERIFY(inView(tree, deepest));
+        tree.setCurrentItem(top);
+        QVERIFY(inView(tree, top));
+        QCOMPARE(sideways.value(), 0);
+        // Down to the deepest node with the keyboard.
+        tree.setFocus();
+        QTest::keyClick(&tree, Qt::Key_End);
+        QCOMPARE(tree.currentItem(), deepest);
+        QVERIFY(inView(tree, deepest));
+
+        sideways.setValue(0);
+        const QPoint middle = tree.viewport()->rect().center();
+        QWheelEvent wheel(middle, tree.viewport()->mapToGlobal(middle), {}, {-120, 0}, Qt::NoButton,
+                          {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tree.viewport(), &wheel);
+        QVERIFY(sideways.value() > 0);
+        tree.Items().Clear();
+    }
+
+    // A double-click opens and closes a node; F2, or a second click on the selected node,
+    // edits its label, which Enter keeps and Esc drops.
+    void doubleClickTogglesAndLabelsAreEditedThePlatformsWay() {
+        TTreeView& tree = *form->TreeViewMain;
+        TTreeNode* a = tree.Items().AddChild(nullptr, "a");
+        tree.Items().AddChild(a, "b");
+        tree.setCurrentItem(a);
+        const QPoint onA = tree.visualItemRect(a).center();
+        doubleClick(tree.viewport(), onA);
+        QVERIFY(a->isExpanded());
+        doubleClick(tree.viewport(), onA);
+        QVERIFY(!a->isExpanded());
+        QTest::qWait(QApplication::doubleClickInterval() * 2);
+        QVERIFY(!editor(tree));
+
+        tree.setFocus();
+        QTest::keyClick(&tree, Qt::Key_F2);
+        QVERIFY(editor(tree));
+        QTest::keyClicks(editor(tree), "renamed");
+        QTest::keyClick(editor(tree), Qt::Key_Return);
+        QTRY_COMPARE(a->Text(), "renamed");
+
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, onA);
+        QTRY_VERIFY(editor(tree));
+        QTest::keyClicks(editor(tree), "dropped");
+        QTest::keyClick(editor(tree), Qt::Key_Escape);
+        QTRY_VERIFY(!editor(tree));
+        QCOMPARE(a->Text(), "renamed");
+        tree.Items().Clear();
     }
 
     void nodesShowTheFirstImage() {

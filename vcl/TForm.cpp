@@ -38,15 +38,16 @@ void TForm::SetHeight(int value) {
 }
 
 bool TForm::event(QEvent* event) {
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
+    if (!framed && (event->type() == QEvent::Show || event->type() == QEvent::Move))
         fitFrame();
     return QWidget::event(event);
 }
 
 void TForm::fitFrame() {
     const QSize reported = frameGeometry().size() - size();
-    if (reported == frame)
+    if (reported.isNull() || windowState() != Qt::WindowNoState)
         return;
+    framed = true;
     frame = reported;
     move(place);
     resize(outerSize - frame);

@@ -44,13 +44,16 @@ protected:
 
 private:
     // Places the window and sizes its client area so that client and frame together take
-    // the outer geometry. The window system reports the frame only once it has framed the
-    // window, and may have moved it meanwhile.
+    // the outer geometry, once: when the window manager first reports a frame around the
+    // window in its normal state (it may have moved the window meanwhile). From then on
+    // the window manager and the user place it; maximizing, full screen and minimizing are
+    // theirs, and restoring gives back this normal geometry.
     void fitFrame();
 
     QPoint place;
     QSize outerSize;
     QSize frame{0, 0};
+    bool framed = false;
     TFont formFont{*this};
     int pixelsPerInch = 96;
     int textHeight = 13;

@@ -1,6 +1,24 @@
 #include "vcl/TTreeView.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+
 TTreeView::TTreeView(TComponent* Owner) : QTreeWidget(qobject_cast<QWidget*>(Owner)) {
     setColumnCount(1);
     setHeaderHidden(true);
+    // The one column is as wide as its widest row, so deep nodes scroll into view sideways.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // A double-click opens or closes a node; F2, or a second click on the selected node,
+    // edits its label.
+    setEditTriggers(EditKeyPressed | SelectedClicked);
+}
+
+void TTreeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTreeWidget::scrollTo(index, hint);
+    // Qt keeps a column wider than the view scrolled to its left edge; bring the node's
+    // own place, one indentation step before its picture, into view.
+    const int left = visualRect(index).left() - indentation();
+    if (index.isValid() && (left < 0 || left + indentation() > viewport()->width()))
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + left);
 }

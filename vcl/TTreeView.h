@@ -7,7 +7,7 @@
 #include "vcl/TTreeNodes.h"
 
 // A tree of labelled nodes, shown as one column without a header, each node with its
-// picture from `Images`.
+// picture from `Images`. It scrolls sideways when its rows are wider than the view.
 class TTreeView : public QTreeWidget {
     Q_OBJECT
     Q_PROPERTY(int Indent READ indentation WRITE setIndentation)
@@ -19,6 +19,9 @@ public:
     TTreeNodes& Items() { return items; }
 
     TImageList* Images = nullptr;
+
+    // Scrolls both ways until the node at `index` is in view.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     TTreeNodes items{*this};
