@@ -1,5 +1,7 @@
 #include "vcl/TApplication.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 
@@ -18,6 +20,9 @@ void TApplication::Initialize() {
     QPixmap icon(QStringLiteral(":/MAINICON.xpm"));
     if (!icon.isNull())
         setWindowIcon(icon);
+    if (platformTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&platformTexts);
 }
 
 void TApplication::SetTitle(const QString& value) {

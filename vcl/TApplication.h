@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,8 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    // Gives the program its icon, "MAINICON", when it carries one.
+    // Gives the program its icon, "MAINICON", when it carries one, and the platform's own
+    // texts (its dialogs and boxes) the desktop's language, where Qt has a translation.
     void Initialize();
 
     // The name the running program is shown under outside its windows, and the caption of
@@ -49,6 +51,7 @@ public:
 
 private:
     QString title;
+    QTranslator platformTexts;
     std::vector<std::unique_ptr<TForm>> forms;
     TForm* mainForm = nullptr;
 };

@@ -1,13 +1,28 @@
 #include "vcl/TForm.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFile>
 
 #include "vcl/Exception.h"
 #include "vcl/formDescription.h"
 
+namespace {
+
+// To assistive technology a form is a window named by its caption; Qt would take a plain
+// widget for a part of some other window.
+QAccessibleInterface* accessibleForm(const QString&, QObject* object) {
+    auto* form = qobject_cast<TForm*>(object);
+    return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
+} // namespace
+
 TForm::TForm(TComponent* Owner)
-    : QWidget(qobject_cast<QWidget*>(Owner), Qt::Window), place(pos()), outerSize(size()) {}
+    : QWidget(qobject_cast<QWidget*>(Owner), Qt::Window), place(pos()), outerSize(size()) {
+    static const bool accessible = (QAccessible::installFactory(accessibleForm), true);
+    Q_UNUSED(accessible);
+}
 
 void TForm::Load() {
     const QString name = QString::fromLatin1(metaObject()->className()).toUpper();

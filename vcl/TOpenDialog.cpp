@@ -25,6 +25,8 @@ public:
 bool TOpenDialog::Execute() {
     TypeByName types;
     QFileDialog dialog(qobject_cast<QWidget*>(parent()));
+    // The platform's own title; a native dialog would otherwise show none.
+    dialog.setWindowTitle(QFileDialog::tr("Open"));
     dialog.setIconProvider(&types);
     if (dialog.exec() != QDialog::Accepted)
         return false;
