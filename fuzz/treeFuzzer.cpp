@@ -12,6 +12,7 @@
 
 #include "tests/outline.h"
 #include "tree/myParser.h"
+#include "vcl/TTreeView.h"
 
 namespace {
 

@@ -1,13 +1,16 @@
 /* A stand-in for the parser library that records what its callers do. Every function it
  * has records its name, XML_Parse also what it was given; fakeExpatCalls() tells which were
- * called, fakeExpatReset() forgets them. Built three times: as is, with
- * FAKE_EXPAT_NULL_PARSER its XML_ParserCreate fails, with FAKE_EXPAT_NO_PARSER_FREE it
+ * called, fakeExpatReset() forgets them. Given bytes that start with "</", XML_Parse reports
+ * the end of an element "e" that never started, as expat itself never does. Built three times: as
+ * is, with FAKE_EXPAT_NULL_PARSER its XML_ParserCreate fails, with FAKE_EXPAT_NO_PARSER_FREE it
  * lacks XML_ParserFree. */
 #include <expat.h>
 #include <stdio.h>
 #include <string.h>
 
 static char calls[8192];
+static void* user;
+static XML_EndElementHandler endElement;
 
 static void record(const char* name) {
     strncat(calls, name, sizeof calls - strlen(calls) - 1);
@@ -34,13 +37,15 @@ XML_Parser XMLCALL XML_ParserCreate(const XML_Char* encoding) {
 }
 
 void XMLCALL XML_SetUserData(XML_Parser parser, void* userData) {
-    (void)parser, (void)userData;
+    (void)parser;
+    user = userData;
     record("XML_SetUserData");
 }
 
 void XMLCALL XML_SetElementHandler(XML_Parser parser, XML_StartElementHandler start,
                                    XML_EndElementHandler end) {
-    (void)parser, (void)start, (void)end;
+    (void)parser, (void)start;
+    endElement = end;
     record("XML_SetElementHandler");
 }
 
@@ -76,6 +81,8 @@ enum XML_Status XMLCALL XML_Parse(XML_Parser parser, const char* s, int len, int
     (void)parser;
     snprintf(call, sizeof call, "XML_Parse(%d,%d,%.*s)", len, isFinal, len < 900 ? len : 900, s);
     record(call);
+    if (len >= 2 && s[0] == '<' && s[1] == '/' && endElement)
+        endElement(user, "e");
     return XML_STATUS_OK;
 }
 

@@ -107,9 +107,8 @@ private slots:
             << probe(goButton, R"(, {"name": "Tree", "class": "TTreeView"})")
             << "has two components named Tree";
         QTest::newRow("field of another type")
-            << probe(goButton, R"(, {"name": "Tree2", "class": "TBitBtn"})")
-                   .replace(R"("name": "Tree", )", R"("name": "Tree3", )")
-                   .replace(R"("name": "Tree2", )", R"("name": "Tree", )")
+            << QByteArray(R"({"name": "Probe", "class": "TFormProbe",
+                              "components": [{"name": "Tree", "class": "TBitBtn"}]})")
             << "cannot store Tree (TBitBtn) in the field of that name";
         QTest::newRow("unknown property")
             << probe(R"("Colour": 1)") << "sets unknown property Colour of Button (TBitBtn)";

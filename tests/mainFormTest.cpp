@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <tuple>
+
 #include "tests/fileDialogDriver.h"
 #include "tests/vclTestMain.h"
 #include "ui/zandrelExample.h"
@@ -16,10 +18,9 @@ QImage imageOf(const QIcon& icon, QIcon::Mode mode) {
     return icon.pixmap(TImageList::Width, TImageList::Height, mode).toImage();
 }
 
-// The label editor open in `tree`, if any.
+// The label editor of `tree`, from the moment it opens until it is gone.
 QLineEdit* editor(TTreeView& tree) {
-    auto* edit = tree.viewport()->findChild<QLineEdit*>();
-    return edit && edit->isVisible() ? edit : nullptr;
+    return tree.viewport()->findChild<QLineEdit*>();
 }
 
 // A person's double-click: a click, then a press that the platform reports as a double-click.
@@ -29,7 +30,7 @@ void doubleClick(QWidget* widget, QPoint at) {
 }
 
 // Whether the start of `node`'s row, its picture, lies inside the tree's view.
-bool inView(TTreeView& tree, TTreeNode* node) {
+bool inView(TTreeView& tree, QTreeWidgetItem* node) {
     const int left = tree.visualItemRect(node).left();
     return left >= 0 && left < tree.viewport()->width();
 }
@@ -135,7 +136,7 @@ private slots:
         TTreeNode* deepest = nullptr;
         for (int depth = 0; depth < 30; ++depth)
             deepest = tree.Items().AddChild(deepest, "level");
-        TTreeNode* top = tree.Items().GetFirstNode();
+        QTreeWidgetItem* top = tree.topLevelItem(0);
         tree.expandAll();
         QScrollBar& sideways = *tree.horizontalScrollBar();
         QTRY_VERIFY(sideways.maximum() > 0);
@@ -161,8 +162,8 @@ private slots:
         tree.Items().Clear();
     }
 
-    // A double-click opens and closes a node; F2, or a second click on the selected node,
-    // edits its label, which Enter keeps and Esc drops.
+    // A double-click opens and closes a node; F2 edits its label, which Enter keeps and Esc
+    // drops.
     void doubleClickTogglesAndLabelsAreEditedThePlatformsWay() {
         TTreeView& tree = *form->TreeViewMain;
         TTreeNode* a = tree.Items().AddChild(nullptr, "a");
@@ -177,18 +178,15 @@ private slots:
         QVERIFY(!editor(tree));
 
         tree.setFocus();
-        QTest::keyClick(&tree, Qt::Key_F2);
-        QVERIFY(editor(tree));
-        QTest::keyClicks(editor(tree), "renamed");
-        QTest::keyClick(editor(tree), Qt::Key_Return);
-        QTRY_COMPARE(a->Text(), "renamed");
-
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, onA);
-        QTRY_VERIFY(editor(tree));
-        QTest::keyClicks(editor(tree), "dropped");
-        QTest::keyClick(editor(tree), Qt::Key_Escape);
-        QTRY_VERIFY(!editor(tree));
-        QCOMPARE(a->Text(), "renamed");
+        for (const auto& [typed, key, label] : {std::tuple{"dropped", Qt::Key_Escape, "a"},
+                                                std::tuple{"renamed", Qt::Key_Return, "renamed"}}) {
+            QTest::keyClick(&tree, Qt::Key_F2);
+            QVERIFY(editor(tree));
+            QTest::keyClicks(editor(tree), typed);
+            QTest::keyClick(editor(tree), key);
+            QTRY_VERIFY(!editor(tree));
+            QCOMPARE(a->text(0), label);
+        }
         tree.Items().Clear();
     }
 

@@ -3,8 +3,10 @@
 
 #include <QTest>
 
-#include "outline.h"
+#include "tests/outline.h"
 #include "tree/myParser.h"
+#include "vcl/TTreeNode.h"
+#include "vcl/TTreeView.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ QByteArray build(TTreeView& tree, const QByteArray& document) {
         throw std::runtime_error("expat is not available");
     parser.Parse(parser.parserHandle, document.constData(), int(document.size()), 0);
     parser.rethrowHandlerException();
-    return parser.currentNode ? parser.currentNode->Text() : QByteArray();
+    return parser.currentNode ? parser.currentNode->text(0).toUtf8() : QByteArray();
 }
 
 QByteArray nested(int depth) {

@@ -1,25 +1,23 @@
 #pragma once
 
-#include <QString>
-
-#include "vcl/TTreeNode.h"
-#include "vcl/TTreeView.h"
+#include <QStringList>
+#include <QTreeWidget>
 
 // A tree as text: siblings separated by ", ", children in parentheses: "a(b, c(d))".
-inline QString outline(const TTreeNode* node) {
-    QString out = QString::fromUtf8(node->Text());
-    if (node->Count()) {
+inline QString outline(const QTreeWidgetItem* node) {
+    QString out = node->text(0);
+    if (node->childCount()) {
         QStringList children;
-        for (int i = 0; i < node->Count(); ++i)
-            children << outline(node->Item(i));
+        for (int i = 0; i < node->childCount(); ++i)
+            children << outline(node->child(i));
         out += "(" + children.join(", ") + ")";
     }
     return out;
 }
 
-inline QString outline(TTreeView& tree) {
+inline QString outline(const QTreeWidget& tree) {
     QStringList top;
-    for (auto* node = tree.Items().GetFirstNode(); node; node = node->getNextSibling())
-        top << outline(node);
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        top << outline(tree.topLevelItem(i));
     return top.join(", ");
 }

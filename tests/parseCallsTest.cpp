@@ -22,7 +22,16 @@ class ParseCallsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { runner.emplace(); }
+    // The stand-in is loaded by the first command; it stays loaded.
+    void initTestCase() {
+        runner.emplace();
+        runner->parse(std::nullopt);
+        void* library = dlopen(PARSER_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+        QVERIFY(library);
+        calls = reinterpret_cast<const char* (*)()>(dlsym(library, "fakeExpatCalls"));
+        reset = reinterpret_cast<void (*)()>(dlsym(library, "fakeExpatReset"));
+        QVERIFY(calls && reset);
+    }
 
     void handsOverExactlyTheBytesRead_data() {
         QTest::addColumn<QByteArray>("content");
@@ -38,15 +47,6 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, parsed);
         const QString path = runner->write(QStringLiteral("file.xml"), content);
-        // The stand-in is loaded by the first command; it stays loaded.
-        if (!calls)
-            runner->parse(std::nullopt);
-        void* library = dlopen(PARSER_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-        QVERIFY(library);
-        calls = reinterpret_cast<const char* (*)()>(dlsym(library, "fakeExpatCalls"));
-        reset = reinterpret_cast<void (*)()>(dlsym(library, "fakeExpatReset"));
-        QVERIFY(calls && reset);
-
         reset();
         QCOMPARE(runner->parse(path), QString());
         QCOMPARE(QByteArray(calls()), created() + parsed + "XML_ParserFree,");
@@ -60,13 +60,20 @@ private slots:
 
     void parsesNothingWithoutAFile() {
         QFETCH(bool, cancel);
-        QVERIFY(calls);
         reset();
         std::optional<QString> path;
         if (!cancel)
             path = runner->path(QStringLiteral("gone.xml"));
         QCOMPARE(runner->parse(path), QString());
         QCOMPARE(QByteArray(calls()), created() + "XML_ParserFree,");
+    }
+
+    // expat pairs every end with a start; a library that does not leaves the tree as it is.
+    void anEndWithoutAStartChangesNothing() {
+        const QString path = runner->write(QStringLiteral("end.xml"), "</e>");
+        reset();
+        QCOMPARE(runner->parse(path), QString());
+        QCOMPARE(QByteArray(calls()), created() + "XML_Parse(4,0,</e>),XML_ParserFree,");
     }
 };
 

@@ -109,7 +109,7 @@ private slots:
             << "catalog.xml" << fixture("catalog.xml")
             << "catalog(book(dc:title, author, author), book(dc:title), journal)";
         QTest::newRow("exactly 512 bytes")
-            << "exact.xml" << sized("<r><a/>", 512, "<z/></r>") << "r(a, z)";
+            << "exact.xml" << sized("<r><a/>", 512, "<z/>") << "r(a, z)";
         QTest::newRow("byte 512 inside a start tag")
             << "cut.xml" << sized("<r><a/>", 509) + "<cut/><late/></r>"
             << "r(a)";

@@ -57,7 +57,11 @@ private slots:
         QCOMPARE(title, QStringLiteral("FormMain"));
         QCOMPARE(geometry, QRect(187, 110, 326, 279));
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Sample zandrel application"));
-        QVERIFY(QApplication::applicationDisplayName() == QApplication::applicationName());
+        // The title is the name, not a display name, which Qt would append to every window
+        // title: the display name still follows the name.
+        QApplication::setApplicationName(QStringLiteral("probe"));
+        QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("probe"));
+        QApplication::setApplicationName(QStringLiteral("Sample zandrel application"));
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(watcher.boxes.size(), 0);
     }

@@ -191,6 +191,7 @@ private slots:
         zandrel plain;
         QVERIFY(plain.parserHandle);
         QCOMPARE(int(plain.Parse(plain.parserHandle, allKinds, int(strlen(allKinds)), 1)), 1);
+        QVERIFY_THROWS_NO_EXCEPTION(plain.rethrowHandlerException());
     }
 
     void subclassGetsOnlyWhatItOverrides() {

@@ -13,19 +13,19 @@ namespace {
 // At most this many bytes of the chosen file are read and parsed.
 constexpr std::size_t readLimit = 512;
 
-// The command's parser, kept in the form's field for as long as the command runs: destroyed,
-// and the field cleared, on every way out.
-class CommandParser {
+// The scope of the form's `parser` field: a new parser in it for as long as the command
+// runs, destroyed and the field cleared on every way out.
+class ParserFieldScope {
 public:
-    CommandParser(myParser*& field, TTreeView* treeView) : field(field) {
+    ParserFieldScope(myParser*& field, TTreeView* treeView) : field(field) {
         field = new myParser(treeView);
     }
-    ~CommandParser() {
+    ~ParserFieldScope() {
         delete field;
         field = nullptr;
     }
-    CommandParser(const CommandParser&) = delete;
-    CommandParser& operator=(const CommandParser&) = delete;
+    ParserFieldScope(const ParserFieldScope&) = delete;
+    ParserFieldScope& operator=(const ParserFieldScope&) = delete;
 
 private:
     myParser*& field;
@@ -55,16 +55,15 @@ TFormMain::TFormMain(TComponent* Owner) : TForm(Owner) {}
 
 void TFormMain::BitBtnGoClick(TObject*) {
     TreeViewMain->Items().Clear();
-    CommandParser command(parser, TreeViewMain);
+    ParserFieldScope command(parser, TreeViewMain);
     if (!OpenDialogMain->Execute())
         return;
 
     char buffer[readLimit];
     std::size_t n;
     {
-        // The name is a temporary only until the open has been tried.
         std::unique_ptr<std::FILE, CloseStream> stream(
-            openWithoutWaiting(AnsiString(OpenDialogMain->FileName).constData()));
+            openWithoutWaiting(OpenDialogMain->FileName.constData()));
         if (!stream)
             return;
         n = std::fread(buffer, 1, readLimit, stream.get());

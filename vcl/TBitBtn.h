@@ -23,6 +23,8 @@ public:
     TBitBtnKind Kind() const { return kind; }
     void SetKind(TBitBtnKind value);
 
+    // Accessors rather than a MEMBER property, which would compare handlers: std::function
+    // has no `!=`.
     TNotifyEvent GetOnClick() const { return OnClick; }
     void SetOnClick(const TNotifyEvent& handler) { OnClick = handler; }
 

@@ -11,6 +11,7 @@ void TImageList::SetBitmap(const QString& file) {
                             .arg(Height));
     bitmap = file;
     images.clear();
+    icons.clear();
     for (int left = 0; left < strip.width(); left += Width)
         images.push_back(strip.copy(left, 0, Width, Height));
 }
@@ -19,9 +20,11 @@ QPixmap TImageList::Image(int index) const {
     return index >= 0 && index < Count() ? images[index] : QPixmap();
 }
 
-QIcon TImageList::Icon(int normal, int selected) const {
-    QIcon icon;
-    icon.addPixmap(Image(normal), QIcon::Normal);
-    icon.addPixmap(Image(selected), QIcon::Selected);
-    return icon;
+const QIcon& TImageList::Icon(int normal, int selected) const {
+    auto [made, isNew] = icons.try_emplace({normal, selected});
+    if (isNew) {
+        made->second.addPixmap(Image(normal), QIcon::Normal);
+        made->second.addPixmap(Image(selected), QIcon::Selected);
+    }
+    return made->second;
 }

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "vcl/TComponent.h"
@@ -26,10 +28,12 @@ public:
 
     int Count() const { return static_cast<int>(images.size()); }
     QPixmap Image(int index) const;
-    // Shows picture `normal`, and picture `selected` while selected; a missing one shows nothing.
-    QIcon Icon(int normal, int selected) const;
+    // Shows picture `normal`, and picture `selected` while selected; a missing one shows
+    // nothing. Made once for each pair: trees ask for it on every paint.
+    const QIcon& Icon(int normal, int selected) const;
 
 private:
     QString bitmap;
     std::vector<QPixmap> images;
+    mutable std::map<std::pair<int, int>, QIcon> icons;
 };

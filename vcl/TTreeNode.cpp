@@ -7,29 +7,8 @@ TTreeNode::TTreeNode(const AnsiString& text) {
     setFlags(flags() | Qt::ItemIsEditable);
 }
 
-AnsiString TTreeNode::Text() const {
-    return text(0).toUtf8();
-}
-
 TTreeNode* TTreeNode::GetParent() const {
     return static_cast<TTreeNode*>(parent());
-}
-
-int TTreeNode::Count() const {
-    return childCount();
-}
-
-TTreeNode* TTreeNode::Item(int index) const {
-    return static_cast<TTreeNode*>(child(index));
-}
-
-TTreeNode* TTreeNode::getNextSibling() const {
-    if (QTreeWidgetItem* up = parent())
-        return static_cast<TTreeNode*>(
-            up->child(up->indexOfChild(const_cast<TTreeNode*>(this)) + 1));
-    QTreeWidget* tree = treeWidget();
-    return static_cast<TTreeNode*>(
-        tree->topLevelItem(tree->indexOfTopLevelItem(const_cast<TTreeNode*>(this)) + 1));
 }
 
 QVariant TTreeNode::data(int column, int role) const {

@@ -16,7 +16,3 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const AnsiString& text) {
         tree.addTopLevelItem(node);
     return node;
 }
-
-TTreeNode* TTreeNodes::GetFirstNode() const {
-    return static_cast<TTreeNode*>(tree.topLevelItem(0));
-}

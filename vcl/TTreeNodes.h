@@ -15,8 +15,6 @@ public:
     // Appends a node labelled `text` as the last child of `parent`, or as the last
     // top-level node when `parent` is null, and returns it.
     TTreeNode* AddChild(TTreeNode* parent, const AnsiString& text);
-    // The first top-level node; null when the tree is empty.
-    TTreeNode* GetFirstNode() const;
 
 private:
     QTreeWidget& tree;

@@ -20,11 +20,6 @@
 
 namespace {
 
-// What the loader itself finds wrong; it already says what and where.
-class DescriptionError : public Exception {
-    using Exception::Exception;
-};
-
 template <class T> QObject* create(TForm& form) {
     return new T(&form);
 }
@@ -63,14 +58,15 @@ public:
             created.emplace_back(createComponent(value.toObject()), value.toObject());
 
         setProperties(form, root.value(QStringLiteral("properties")).toObject());
-        for (const auto& [component, description] : created)
-            setProperties(*component, description.value(QStringLiteral("properties")).toObject());
+        for (const auto& [component, componentDescription] : created)
+            setProperties(*component,
+                          componentDescription.value(QStringLiteral("properties")).toObject());
         applyTabOrder();
     }
 
 private:
     [[noreturn]] void fail(const QString& what) const {
-        throw DescriptionError(QStringLiteral("Form description %1 %2").arg(where, what));
+        throw Exception(QStringLiteral("Form description %1 %2").arg(where, what));
     }
 
     static QString describe(const QObject& object) {
@@ -116,15 +112,7 @@ private:
                 fail(QStringLiteral("sets unknown property %1 of %2").arg(name, describe(object)));
             return;
         }
-        try {
-            setKnownProperty(object, meta.property(index), value);
-        } catch (const DescriptionError&) {
-            throw;
-        } catch (const Exception& exception) {
-            // A component refused the value.
-            fail(
-                QStringLiteral("sets %1 of %2: %3").arg(name, describe(object), exception.Message));
-        }
+        setKnownProperty(object, meta.property(index), value);
     }
 
     void setKnownProperty(QObject& object, const QMetaProperty& property, const QJsonValue& value) {
@@ -138,17 +126,29 @@ private:
             setProperties(*inner, value.toObject());
             return;
         }
-        bool written;
+        QVariant written;
         if (value.isString() && (type.flags() & QMetaType::PointerToQObject)) {
             QObject* component = findComponent(value.toString());
             if (!component)
                 fail(QStringLiteral("refers to missing component %1 in %2 of %3")
                          .arg(value.toString(), name, describe(object)));
-            written = property.write(&object, QVariant::fromValue(component));
+            written = QVariant::fromValue(component);
         } else if (type == QMetaType::fromType<TNotifyEvent>()) {
-            written = property.write(&object, QVariant::fromValue(handler(value.toString())));
+            written = QVariant::fromValue(handler(value.toString()));
         } else {
-            written = property.write(&object, value.toVariant());
+            written = value.toVariant();
+        }
+        write(object, property, written);
+    }
+
+    // The one place where a component sees a value: it may refuse it with an Exception.
+    void write(QObject& object, const QMetaProperty& property, const QVariant& value) {
+        const QString name = QString::fromLatin1(property.name());
+        bool written;
+        try {
+            written = property.write(&object, value);
+        } catch (const Exception& refusal) {
+            fail(QStringLiteral("sets %1 of %2: %3").arg(name, describe(object), refusal.Message));
         }
         if (!written)
             fail(QStringLiteral("sets %1 of %2 to an invalid value").arg(name, describe(object)));
