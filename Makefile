@@ -1,15 +1,16 @@
 # Two commands for a fresh Debian or Ubuntu machine; both install what is missing first.
 #   make run    build and start the program
 #   make test   build and run every test
-# And: sanitize (the tests under ASan and UBSan), fuzz and fuzz-short, bench, package and
-# package-check (the .deb, then installed into a fresh Debian 12 root).
+# And: format-check, sanitize (the tests under ASan and UBSan), fuzz and fuzz-short, bench,
+# package and package-check (the .deb, then installed into a fresh Debian 12 root).
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # Warnings are errors in CI.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: setup configure build run test sanitize fuzz fuzz-short bench package package-check
+.PHONY: setup configure build run test format-check sanitize fuzz fuzz-short bench package \
+	package-check
 
 setup:
 	@tools/install-deps
@@ -34,6 +35,10 @@ package-check: package
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Every C and C++ file as .clang-format has it.
+format-check: setup
+	clang-format --dry-run --Werror $$(git ls-files '*.c' '*.cpp' '*.h')
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_BUILD ?= build-sanitize

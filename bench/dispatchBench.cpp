@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/goals.h"
+#include "tests/emptyCallbacks.h"
 #include "xmlbinding/zandrel.h"
 
 namespace {
@@ -37,17 +38,10 @@ const std::string& document() {
 }
 
 // The seven kinds, each a callback that does nothing, as the wrapper registers them.
-void registerEmptyCallbacks(XML_Parser parser) {
+void registerAllEmptyCallbacks(XML_Parser parser) {
     XML_SetElementHandler(
         parser, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
-    XML_SetCharacterDataHandler(parser, [](void*, const XML_Char*, int) {});
-    XML_SetProcessingInstructionHandler(parser, [](void*, const XML_Char*, const XML_Char*) {});
-    XML_SetDefaultHandler(parser, [](void*, const XML_Char*, int) {});
-    XML_SetUnparsedEntityDeclHandler(parser,
-                                     [](void*, const XML_Char*, const XML_Char*, const XML_Char*,
-                                        const XML_Char*, const XML_Char*) {});
-    XML_SetNotationDeclHandler(
-        parser, [](void*, const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {});
+    registerEmptyCallbacks(parser);
 }
 
 // A fixed hash salt, so that both sides do exactly the same work on every run.
@@ -66,7 +60,7 @@ bool parseWithWrapper() {
 bool parseDirectly() {
     XML_Parser parser = XML_ParserCreate(nullptr);
     XML_SetHashSalt(parser, salt);
-    registerEmptyCallbacks(parser);
+    registerAllEmptyCallbacks(parser);
     const std::string& text = document();
     CALLGRIND_TOGGLE_COLLECT;
     const bool ok = XML_Parse(parser, text.data(), int(text.size()), 1);

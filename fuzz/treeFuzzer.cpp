@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/emptyCallbacks.h"
 #include "tests/outline.h"
 #include "tree/myParser.h"
 #include "vcl/TTreeView.h"
@@ -25,14 +26,7 @@ public:
             std::abort();
         XML_SetUserData(parser, this);
         XML_SetElementHandler(parser, start, end);
-        XML_SetCharacterDataHandler(parser, [](void*, const XML_Char*, int) {});
-        XML_SetProcessingInstructionHandler(parser, [](void*, const XML_Char*, const XML_Char*) {});
-        XML_SetDefaultHandler(parser, [](void*, const XML_Char*, int) {});
-        XML_SetUnparsedEntityDeclHandler(parser,
-                                         [](void*, const XML_Char*, const XML_Char*,
-                                            const XML_Char*, const XML_Char*, const XML_Char*) {});
-        XML_SetNotationDeclHandler(parser, [](void*, const XML_Char*, const XML_Char*,
-                                              const XML_Char*, const XML_Char*) {});
+        registerEmptyCallbacks(parser);
         XML_Parse(parser, bytes.data(), int(bytes.size()), 0);
         XML_ParserFree(parser);
     }

@@ -1,0 +1,3 @@
+#include "vcl/desktopFileName.h"
+
+const char desktopFileName[] = DESKTOP_FILE_NAME;
