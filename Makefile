@@ -4,9 +4,10 @@
 # And: format-check, sanitize (the tests under ASan and UBSan), fuzz and fuzz-short, bench,
 # package and package-check (the .deb, then installed into a fresh Debian 12 root).
 
+# Each build is a preset of CMakePresets.json; warnings are errors in CI.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# Warnings are errors in CI.
+PRESET := $(if $(CI),ci,default)
 WERROR := $(if $(CI),ON,OFF)
 
 .PHONY: setup configure build run test format-check sanitize fuzz fuzz-short bench package \
@@ -16,7 +17,7 @@ setup:
 	@tools/install-deps
 
 configure: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANDREL_WARNINGS_AS_ERRORS=$(WERROR)
+	cmake --preset $(PRESET) -B $(BUILD)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -43,8 +44,7 @@ format-check: setup
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_BUILD ?= build-sanitize
 sanitize: setup
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANDREL_SANITIZE=ON \
-		-DZANDREL_WARNINGS_AS_ERRORS=$(WERROR)
+	cmake --preset sanitize -B $(SANITIZE_BUILD) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	# Qt has no frame pointers: only the slow unwinder sees far enough to match suppressions.
 	ASAN_OPTIONS=fast_unwind_on_malloc=0 \
@@ -57,8 +57,7 @@ sanitize: setup
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 3600
 fuzz: setup
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DZANDREL_FUZZ=ON
+	cmake --preset fuzz -B $(FUZZ_BUILD)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target treeFuzzer
 	mkdir -p $(FUZZ_BUILD)/corpus
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -72,6 +71,6 @@ fuzz-short:
 # Benchmarks against the floor each stands on; ends with one line per goal.
 BENCH_BUILD ?= build-bench
 bench: setup
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZANDREL_BENCH=ON
+	cmake --preset bench -B $(BENCH_BUILD)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run $(BENCH_BUILD)

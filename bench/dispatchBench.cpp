@@ -10,7 +10,7 @@
 
 #include "bench/goals.h"
 #include "tests/emptyCallbacks.h"
-#include "xmlbinding/zandrel.h"
+#include <zandrel/zandrel.h>
 
 namespace {
 

@@ -3,29 +3,25 @@
 // calls a stand-in library must have seen (none for a library that does not exist).
 #include <dlfcn.h>
 
-#include <QTest>
+#include <string>
 
-#include "xmlbinding/zandrel.h"
+#include <zandrel/zandrel.h>
 
-class BindingFailureTest : public QObject {
-    Q_OBJECT
+#include "tests/check.h"
 
-private slots:
-    void constructsWithoutParserAndCallsNothingMore() {
-        {
-            zandrel unbound;
-            QVERIFY(!unbound.parserHandle);
-            QCOMPARE(unbound.libraryHandle != nullptr, LIBRARY_LOADS);
-        }
-        if (!LIBRARY_LOADS)
-            return;
-        void* library = dlopen(PARSER_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-        QVERIFY(library); // never unloaded
-        auto calls = reinterpret_cast<const char* (*)()>(dlsym(library, "fakeExpatCalls"));
-        QVERIFY(calls);
-        QCOMPARE(calls(), EXPECTED_CALLS);
+TEST_CASE(constructsWithoutParserAndCallsNothingMore) {
+    {
+        zandrel unbound;
+        CHECK(!unbound.parserHandle);
+        CHECK_EQ(unbound.libraryHandle != nullptr, LIBRARY_LOADS);
     }
-};
+    if (!LIBRARY_LOADS)
+        return;
+    void* library = dlopen(PARSER_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    CHECK(library); // never unloaded
+    auto calls = reinterpret_cast<const char* (*)()>(dlsym(library, "fakeExpatCalls"));
+    CHECK(calls);
+    CHECK_EQ(std::string(calls()), EXPECTED_CALLS);
+}
 
-QTEST_GUILESS_MAIN(BindingFailureTest)
-#include "bindingFailureTest.moc"
+CHECK_MAIN

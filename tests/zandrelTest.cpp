@@ -2,12 +2,13 @@
 // which arguments, and the library's and parser's lifetimes.
 #include <dlfcn.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
-#include <QTest>
+#include <zandrel/zandrel.h>
 
-#include "xmlbinding/zandrel.h"
+#include "tests/check.h"
 
 namespace {
 
@@ -113,124 +114,107 @@ const char* const allKinds = "<?xml version='1.0'?><!DOCTYPE a [<!NOTATION n SYS
 
 } // namespace
 
-class ZandrelTest : public QObject {
-    Q_OBJECT
+// Nothing in this process may have opened expat yet, or the lifetime checks prove nothing.
+TEST_CASE(expatIsNotLoadedBeforeTheFirstWrapper) {
+    CHECK(!expatLoaded());
+}
 
-private slots:
-    void initTestCase() {
-        // Nothing in this process may have opened expat yet, or the lifetime checks prove nothing.
-        QVERIFY(!expatLoaded());
-    }
-
-    void events_data() {
-        QTest::addColumn<QString>("document");
-        QTest::addColumn<QString>("events");
-        QTest::addColumn<int>("result");
-
-        QTest::newRow("attributes in order") << "<a z='3' x=\"1\" y='2'><b/></a>"
-                                             << "start(a z=3 x=1 y=2) start(b) end(b) end(a)" << 1;
-        QTest::newRow("character data") << "<a>hi there</a>"
-                                        << "start(a) chars[hi there] end(a)" << 1;
-        QTest::newRow("predefined entities and character references")
-            << "<a>&lt;&amp;&#65;&#x42;</a>"
-            << "start(a) chars[<&AB] end(a)" << 1;
-        QTest::newRow("CDATA section")
-            << "<a><![CDATA[x<y]]></a>"
-            << "start(a) default[<![CDATA[] chars[x<y] default[]]>] end(a)" << 1;
-        QTest::newRow("comment") << "<a><!-- c --></a>"
-                                 << "start(a) default[<!-- c -->] end(a)" << 1;
-        QTest::newRow("XML declaration") << "<?xml version='1.0'?><a/>"
-                                         << "default[<?xml version='1.0'?>] start(a) end(a)" << 1;
-        QTest::newRow("processing instructions")
-            << "<?style href='s'?><a><?empty?></a>"
-            << "pi(style, href='s') start(a) pi(empty, ) end(a)" << 1;
-        QTest::newRow("doctype and internal entity reference")
-            << "<!DOCTYPE a [<!ENTITY e '<b>x</b>'>]><a>&e;</a>"
-            << "default[<!DOCTYPE a [<!ENTITY e '<b>x</b>'>]>] start(a) default[&e;] end(a)" << 1;
-        QTest::newRow("unparsed entity and notations")
-            << "<!DOCTYPE a [<!NOTATION n PUBLIC 'p'><!NOTATION m SYSTEM 's'>"
-               "<!ENTITY e SYSTEM 'u' NDATA n><!ENTITY f PUBLIC 'q' 'v' NDATA m>]><a/>"
-            << "default[<!DOCTYPE a [] notation(n, null, null, p) notation(m, null, s, null) "
-               "default[<!ENTITY e SYSTEM 'u' NDATA ] unparsed(e, null, u, null, n) "
-               "default[><!ENTITY f PUBLIC 'q' 'v' NDATA ] unparsed(f, null, v, q, m) "
-               "default[>]>] start(a) end(a)"
-            << 1;
-        QTest::newRow("prefixed names as written")
-            << "<p:a xmlns:p='urn:x' p:k='v'/>"
-            << "start(p:a xmlns:p=urn:x p:k=v) end(p:a)" << 1;
-        QTest::newRow("non-ASCII name as UTF-8")
-            << QString::fromUtf8("<größe/>") << QString::fromUtf8("start(größe) end(größe)") << 1;
-        QTest::newRow("unfinished document is held, not an error")
-            << "<a><b/><c"
-            << "start(a) start(b) end(b)" << 1;
-        QTest::newRow("mismatched end tag stops the parse") << "<a><b></a><c/>"
-                                                            << "start(a) start(b)" << 0;
-        QTest::newRow("nothing") << ""
-                                 << "" << 1;
-    }
-
-    void events() {
-        QFETCH(QString, document);
-        QFETCH(QString, events);
-        QFETCH(int, result);
-
+TEST_CASE(events) {
+    struct Row {
+        const char* name;
+        std::string document;
+        std::string events;
+        int result;
+    };
+    const Row rows[] = {
+        {"attributes in order", "<a z='3' x=\"1\" y='2'><b/></a>",
+         "start(a z=3 x=1 y=2) start(b) end(b) end(a)", 1},
+        {"character data", "<a>hi there</a>", "start(a) chars[hi there] end(a)", 1},
+        {"predefined entities and character references", "<a>&lt;&amp;&#65;&#x42;</a>",
+         "start(a) chars[<&AB] end(a)", 1},
+        {"CDATA section", "<a><![CDATA[x<y]]></a>",
+         "start(a) default[<![CDATA[] chars[x<y] default[]]>] end(a)", 1},
+        {"comment", "<a><!-- c --></a>", "start(a) default[<!-- c -->] end(a)", 1},
+        {"XML declaration", "<?xml version='1.0'?><a/>",
+         "default[<?xml version='1.0'?>] start(a) end(a)", 1},
+        {"processing instructions", "<?style href='s'?><a><?empty?></a>",
+         "pi(style, href='s') start(a) pi(empty, ) end(a)", 1},
+        {"doctype and internal entity reference", "<!DOCTYPE a [<!ENTITY e '<b>x</b>'>]><a>&e;</a>",
+         "default[<!DOCTYPE a [<!ENTITY e '<b>x</b>'>]>] start(a) default[&e;] end(a)", 1},
+        {"unparsed entity and notations",
+         "<!DOCTYPE a [<!NOTATION n PUBLIC 'p'><!NOTATION m SYSTEM 's'>"
+         "<!ENTITY e SYSTEM 'u' NDATA n><!ENTITY f PUBLIC 'q' 'v' NDATA m>]><a/>",
+         "default[<!DOCTYPE a [] notation(n, null, null, p) notation(m, null, s, null) "
+         "default[<!ENTITY e SYSTEM 'u' NDATA ] unparsed(e, null, u, null, n) "
+         "default[><!ENTITY f PUBLIC 'q' 'v' NDATA ] unparsed(f, null, v, q, m) "
+         "default[>]>] start(a) end(a)",
+         1},
+        {"prefixed names as written", "<p:a xmlns:p='urn:x' p:k='v'/>",
+         "start(p:a xmlns:p=urn:x p:k=v) end(p:a)", 1},
+        {"non-ASCII name as UTF-8", "<größe/>", "start(größe) end(größe)", 1},
+        {"unfinished document is held, not an error", "<a><b/><c", "start(a) start(b) end(b)", 1},
+        {"mismatched end tag stops the parse", "<a><b></a><c/>", "start(a) start(b)", 0},
+        {"nothing", "", "", 1},
+    };
+    for (const Row& row : rows) {
+        check::Row named(row.name);
         Recorder recorder;
-        QVERIFY(recorder.parserHandle);
-        QCOMPARE(recorder.parse(document.toStdString()), result);
-        QCOMPARE(QString::fromStdString(recorder.log), events);
+        CHECK(recorder.parserHandle);
+        CHECK_EQ(recorder.parse(row.document), row.result);
+        CHECK_EQ(recorder.log, row.events);
     }
+}
 
-    void boundParserCarriesTheObject() {
-        Recorder recorder;
-        QVERIFY(recorder.libraryHandle);
-        QVERIFY(recorder.parserHandle);
-        QCOMPARE(XML_GetUserData(recorder.parserHandle), static_cast<void*>(&recorder));
+TEST_CASE(boundParserCarriesTheObject) {
+    Recorder recorder;
+    CHECK(recorder.libraryHandle);
+    CHECK(recorder.parserHandle);
+    CHECK_EQ(XML_GetUserData(recorder.parserHandle), static_cast<void*>(&recorder));
+}
+
+TEST_CASE(plainWrapperParsesWithoutEffect) {
+    zandrel plain;
+    CHECK(plain.parserHandle);
+    CHECK_EQ(int(plain.Parse(plain.parserHandle, allKinds, int(std::strlen(allKinds)), 1)), 1);
+    plain.rethrowHandlerException(); // a kept exception fails the case
+}
+
+TEST_CASE(subclassGetsOnlyWhatItOverrides) {
+    ElementsOnly parser;
+    CHECK_EQ(int(parser.Parse(parser.parserHandle, allKinds, int(std::strlen(allKinds)), 1)), 1);
+    CHECK_EQ(parser.log, "<a<b/b/a");
+}
+
+TEST_CASE(wrappersSideBySideKeepTheirOwnParsers) {
+    {
+        Recorder first, second;
+        CHECK(first.parserHandle != second.parserHandle);
+        CHECK_EQ(first.libraryHandle, second.libraryHandle);
+        first.parse("<one><x");
+        second.parse("<two><y");
+        first.parse("/></one>");
+        second.parse("/></two>");
+        CHECK_EQ(first.log, "start(one) start(x) end(x) end(one)");
+        CHECK_EQ(second.log, "start(two) start(y) end(y) end(two)");
     }
+    CHECK(expatLoaded());
 
-    void plainWrapperParsesWithoutEffect() {
-        zandrel plain;
-        QVERIFY(plain.parserHandle);
-        QCOMPARE(int(plain.Parse(plain.parserHandle, allKinds, int(strlen(allKinds)), 1)), 1);
-        QVERIFY_THROWS_NO_EXCEPTION(plain.rethrowHandlerException());
-    }
+    Recorder later;
+    CHECK(later.parserHandle);
+    void* loaded = dlopen(expatLibrary, RTLD_NOW | RTLD_NOLOAD);
+    dlclose(loaded); // the count this look-up added
+    CHECK_EQ(later.libraryHandle, loaded);
+    later.parse("<again/>");
+    CHECK_EQ(later.log, "start(again) end(again)");
+}
 
-    void subclassGetsOnlyWhatItOverrides() {
-        ElementsOnly parser;
-        QCOMPARE(int(parser.Parse(parser.parserHandle, allKinds, int(strlen(allKinds)), 1)), 1);
-        QCOMPARE(QString::fromStdString(parser.log), "<a<b/b/a");
-    }
+TEST_CASE(handlerExceptionIsKeptUntilParseReturns) {
+    ThrowsAtB parser;
+    const std::string document = "<a>x<b>y</b><c/></a>";
+    parser.Parse(parser.parserHandle, document.data(), int(document.size()), 0);
+    CHECK_EQ(parser.log, "<a#");
+    CHECK_THROWS(Failure, parser.rethrowHandlerException());
+    parser.rethrowHandlerException(); // kept once: nothing left to raise
+}
 
-    void wrappersSideBySideKeepTheirOwnParsers() {
-        {
-            Recorder first, second;
-            QVERIFY(first.parserHandle != second.parserHandle);
-            QCOMPARE(first.libraryHandle, second.libraryHandle);
-            first.parse("<one><x");
-            second.parse("<two><y");
-            first.parse("/></one>");
-            second.parse("/></two>");
-            QCOMPARE(QString::fromStdString(first.log), "start(one) start(x) end(x) end(one)");
-            QCOMPARE(QString::fromStdString(second.log), "start(two) start(y) end(y) end(two)");
-        }
-        QVERIFY(expatLoaded());
-
-        Recorder later;
-        QVERIFY(later.parserHandle);
-        QCOMPARE(later.libraryHandle, dlopen(expatLibrary, RTLD_NOW | RTLD_NOLOAD));
-        dlclose(later.libraryHandle); // the count the comparison's look-up added
-        later.parse("<again/>");
-        QCOMPARE(QString::fromStdString(later.log), "start(again) end(again)");
-    }
-
-    void handlerExceptionIsKeptUntilParseReturns() {
-        ThrowsAtB parser;
-        const std::string document = "<a>x<b>y</b><c/></a>";
-        parser.Parse(parser.parserHandle, document.data(), int(document.size()), 0);
-        QCOMPARE(QString::fromStdString(parser.log), "<a#");
-        QVERIFY_THROWS_EXCEPTION(Failure, parser.rethrowHandlerException());
-        parser.rethrowHandlerException(); // kept once: nothing left to raise
-    }
-};
-
-QTEST_GUILESS_MAIN(ZandrelTest)
-#include "zandrelTest.moc"
+CHECK_MAIN

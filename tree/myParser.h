@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xmlbinding/zandrel.h"
+#include <zandrel/zandrel.h>
 
 class TTreeNode;
 class TTreeView;

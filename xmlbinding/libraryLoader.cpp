@@ -1,4 +1,4 @@
-#include "xmlbinding/libraryLoader.h"
+#include <zandrel/libraryLoader.h>
 
 #ifdef _WIN32
 #include <windows.h>

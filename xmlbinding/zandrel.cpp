@@ -1,4 +1,4 @@
-#include "xmlbinding/zandrel.h"
+#include <zandrel/zandrel.h>
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 
 #include <expat.h>
 
-#include "xmlbinding/libraryLoader.h"
+#include "libraryLoader.h"
 
 // The expat functions the wrapper binds, in binding order. The one list declares the
 // members and drives their look-up by the library's exact names ("XML_" + member name).
