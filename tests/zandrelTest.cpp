@@ -208,13 +208,17 @@ TEST_CASE(wrappersSideBySideKeepTheirOwnParsers) {
     CHECK_EQ(later.log, "start(again) end(again)");
 }
 
+// The first exception is kept and the rest of the piece reaches no handler; once it has
+// been raised, the next piece reaches the handlers again.
 TEST_CASE(handlerExceptionIsKeptUntilParseReturns) {
     ThrowsAtB parser;
-    const std::string document = "<a>x<b>y</b><c/></a>";
-    parser.Parse(parser.parserHandle, document.data(), int(document.size()), 0);
+    const std::string first = "<a>x<b>y</b><b/><c/>", second = "<d/></a>";
+    parser.Parse(parser.parserHandle, first.data(), int(first.size()), 0);
     CHECK_EQ(parser.log, "<a#");
     CHECK_THROWS(Failure, parser.rethrowHandlerException());
     parser.rethrowHandlerException(); // kept once: nothing left to raise
+    parser.Parse(parser.parserHandle, second.data(), int(second.size()), 0);
+    CHECK_EQ(parser.log, "<a#<d/d/a");
 }
 
 CHECK_MAIN

@@ -24,13 +24,19 @@ zandrel::zandrel() {
         return;
 
     SetUserData(parserHandle, this);
-    SetElementHandler(parserHandle, forwardStartElement, forwardEndElement);
-    SetCharacterDataHandler(parserHandle, forwardCharacterData);
-    SetProcessingInstructionHandler(parserHandle, forwardProcessingInstruction);
-    // Not the expanding variant: references to internal entities reach onDefault as written.
-    SetDefaultHandler(parserHandle, forwardDefault);
-    SetUnparsedEntityDeclHandler(parserHandle, forwardUnparsedEntityDecl);
-    SetNotationDeclHandler(parserHandle, forwardNotationDecl);
+    registerForwarders(true);
+}
+
+void zandrel::registerForwarders(bool forward) {
+    SetElementHandler(parserHandle, forward ? forwardStartElement : nullptr,
+                      forward ? forwardEndElement : nullptr);
+    SetCharacterDataHandler(parserHandle, forward ? forwardCharacterData : nullptr);
+    SetProcessingInstructionHandler(parserHandle, forward ? forwardProcessingInstruction : nullptr);
+    // Not the expanding variant: references to internal entities reach onDefault as written,
+    // and stay unexpanded while nothing is forwarded.
+    SetDefaultHandler(parserHandle, forward ? forwardDefault : nullptr);
+    SetUnparsedEntityDeclHandler(parserHandle, forward ? forwardUnparsedEntityDecl : nullptr);
+    SetNotationDeclHandler(parserHandle, forward ? forwardNotationDecl : nullptr);
 }
 
 zandrel::~zandrel() {
@@ -39,8 +45,10 @@ zandrel::~zandrel() {
 }
 
 void zandrel::rethrowHandlerException() {
-    if (handlerException)
-        std::rethrow_exception(std::exchange(handlerException, nullptr));
+    if (!handlerException)
+        return;
+    registerForwarders(true);
+    std::rethrow_exception(std::exchange(handlerException, nullptr));
 }
 
 void zandrel::forwardStartElement(void* userData, const XML_Char* name, const XML_Char** atts) {

@@ -26,8 +26,8 @@
 // Feed it yourself: `if (p.parserHandle) p.Parse(p.parserHandle, bytes, n, isFinal);`.
 // `parserHandle` is null when the library, one of its functions or the parser could not be
 // had; then nothing may be called. A handler's exception never unwinds through expat: the
-// first one is kept, later events of the parse are dropped, and `rethrowHandlerException`
-// raises it once `Parse` has returned.
+// first one is kept, later events are dropped, and `rethrowHandlerException` raises it once
+// `Parse` has returned; events reach the handlers again from then on.
 class zandrel {
 public:
 #define ZANDREL_DECLARE_ENTRY_POINT(name) decltype(&::XML_##name) name = nullptr;
@@ -68,16 +68,20 @@ protected:
 private:
     std::exception_ptr handlerException;
 
+    // Calls a handler. Its exception is kept, and the parser is told to call nothing more,
+    // so that the events need no check of their own.
     template <typename Call> static void dispatch(void* userData, Call call) {
         auto& self = *static_cast<zandrel*>(userData);
-        if (self.handlerException)
-            return;
         try {
             call(self);
         } catch (...) {
             self.handlerException = std::current_exception();
+            self.registerForwarders(false);
         }
     }
+
+    // Registers the seven forwarders, in the order of the entry-point table, or none.
+    void registerForwarders(bool forward);
 
     static void forwardStartElement(void* userData, const XML_Char* name, const XML_Char** atts);
     static void forwardEndElement(void* userData, const XML_Char* name);
