@@ -1,7 +1,9 @@
 // The wrapper's dispatch beside expat called directly: the same generated document of tens of
 // MiB, every handler kind registered, every handler empty.
-//   dispatchBench                      the benchmarks and their goal
-//   dispatchBench --probe wrapper|floor  one parse, counted by callgrind (see bench/run)
+//   dispatchBench          the benchmarks and their goal
+//   dispatchBench --probe wrapper|overridden|floor
+//                          one parse, counted by callgrind (see bench/run): the wrapper's own
+//                          handlers, a subclass overriding all seven, or expat directly
 #include <expat.h>
 #include <valgrind/callgrind.h>
 
@@ -47,8 +49,22 @@ void registerAllEmptyCallbacks(XML_Parser parser) {
 // A fixed hash salt, so that both sides do exactly the same work on every run.
 constexpr unsigned long salt = 1;
 
-bool parseWithWrapper() {
-    zandrel wrapper;
+// Overrides every handler, each doing nothing: every event takes a true virtual call.
+class AllSeven final : public zandrel {
+protected:
+    void onStartElement(const XML_Char*, const XML_Char**) override {}
+    void onEndElement(const XML_Char*) override {}
+    void onCharacterData(const XML_Char*, int) override {}
+    void onProcessingInstruction(const XML_Char*, const XML_Char*) override {}
+    void onDefault(const XML_Char*, int) override {}
+    void onUnparsedEntityDecl(const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*,
+                              const XML_Char*) override {}
+    void onNotationDecl(const XML_Char*, const XML_Char*, const XML_Char*,
+                        const XML_Char*) override {}
+};
+
+template <class Wrapper = zandrel> bool parseWithWrapper() {
+    Wrapper wrapper;
     XML_SetHashSalt(wrapper.parserHandle, salt);
     const std::string& text = document();
     CALLGRIND_TOGGLE_COLLECT;
@@ -91,10 +107,14 @@ BENCHMARK(floor)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--probe") == 0) {
         document();
-        return std::strcmp(argv[2], "wrapper") == 0 ? !parseWithWrapper() : !parseDirectly();
+        if (std::strcmp(argv[2], "wrapper") == 0)
+            return !parseWithWrapper();
+        if (std::strcmp(argv[2], "overridden") == 0)
+            return !parseWithWrapper<AllSeven>();
+        return !parseDirectly();
     }
     return runWithGoals(argc, argv, [](const GoalReporter& runs) {
-        printGoal("zandrel dispatch, wall time", runs.median("wrapper") / runs.median("floor"),
-                  1.03);
+        printGoal("dispatch wall time, empty handlers",
+                  runs.median("wrapper") / runs.median("floor"), 1.03);
     });
 }

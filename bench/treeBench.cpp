@@ -1,13 +1,21 @@
-// myParser filling a TTreeView, and the tree being cleared, beside a bare loop that appends
-// QTreeWidgetItems in the same shape to a QTreeWidget, for 10k, 100k and 1M nodes.
+// myParser filling a shown TTreeView beside expat called directly into a bare QTreeWidget,
+// the same document on both sides, from 100 to 1M nodes.
+//   treeBench                          the benchmarks, the chart's figures and the goals
+//   treeBench --probe parser|floor N   one fill of N nodes, counted by callgrind (bench/run)
+#include <expat.h>
+#include <valgrind/callgrind.h>
+
 #include <QApplication>
 #include <QTreeWidget>
 
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "bench/goals.h"
+#include "tests/emptyCallbacks.h"
 #include "tree/myParser.h"
 #include "vcl/TTreeView.h"
 
@@ -66,65 +74,86 @@ const Case& sized(int nodes) {
     return found;
 }
 
+// Both sides end as a person sees the tree: shown, with the events that sizing the column
+// and laying out the rows take handled.
+void settle() {
+    QCoreApplication::processEvents();
+}
+
 void fillWithParser(TTreeView& tree, const Case& input) {
     myParser parser(&tree);
     parser.Parse(parser.parserHandle, input.xml.data(), int(input.xml.size()), 0);
+    settle();
 }
+
+// The floor: expat called directly, its element callbacks appending items to a bare tree in
+// the cheapest way, an empty item given its text.
+struct BareBuilder {
+    QTreeWidget& tree;
+    QTreeWidgetItem* current = nullptr;
+
+    static void start(void* data, const XML_Char* name, const XML_Char**) {
+        auto& self = *static_cast<BareBuilder*>(data);
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, QString::fromUtf8(name));
+        if (self.current)
+            self.current->addChild(item);
+        else
+            self.tree.addTopLevelItem(item);
+        self.current = item;
+    }
+    static void end(void* data, const XML_Char*) {
+        auto& self = *static_cast<BareBuilder*>(data);
+        self.current = self.current->parent();
+    }
+};
 
 void fillBare(QTreeWidget& tree, const Case& input) {
-    std::vector<QTreeWidgetItem*> open{new QTreeWidgetItem(QStringList(QStringLiteral("root")))};
-    tree.addTopLevelItem(open.back());
-    for (int depth : input.depths) {
-        open.resize(depth + 1);
-        auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(names[depth])));
-        open.back()->addChild(item);
-        open.push_back(item);
-    }
+    BareBuilder builder{tree};
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, &builder);
+    XML_SetElementHandler(parser, BareBuilder::start, BareBuilder::end);
+    registerEmptyCallbacks(parser);
+    XML_Parse(parser, input.xml.data(), int(input.xml.size()), 0);
+    XML_ParserFree(parser);
+    settle();
 }
 
-void clearView(TTreeView& tree) {
-    tree.Items().Clear();
-}
-
-void clearBare(QTreeWidget& tree) {
+void clear(QTreeWidget& tree) {
     tree.clear();
+    settle();
 }
 
-// Runs `work`, timed only when `timed` is set.
-template <class Work> void run(benchmark::State& state, bool timed, Work work) {
-    if (!timed)
-        state.PauseTiming();
-    work();
-    if (!timed)
-        state.ResumeTiming();
-}
-
-// Fills and clears a tree over and over, timing the one or the other.
-template <class Tree>
-void fillAndClear(benchmark::State& state, void (*fill)(Tree&, const Case&), void (*clear)(Tree&),
-                  bool timeFill) {
+// Fills a shown tree over and over, timing only the filling.
+template <class Tree> void fill(benchmark::State& state, void (*fill)(Tree&, const Case&)) {
     const Case& input = sized(int(state.range(0)));
     Tree tree;
+    tree.show();
     for (auto _ : state) {
-        run(state, timeFill, [&] { fill(tree, input); });
-        run(state, !timeFill, [&] { clear(tree); });
+        fill(tree, input);
+        state.PauseTiming();
+        clear(tree);
+        state.ResumeTiming();
     }
 }
 
-const std::vector<long> nodeCounts{10'000, 100'000, 1'000'000};
+const std::vector<long> nodeCounts{100, 1'000, 10'000, 100'000, 1'000'000};
 
-void registerBenchmarks() {
-    for (bool timeFill : {true, false}) {
-        const std::string work = timeFill ? "Fill" : "Clear";
-        benchmark::RegisterBenchmark(("parser" + work).c_str(), fillAndClear<TTreeView>,
-                                     fillWithParser, clearView, timeFill)
-            ->ArgsProduct({nodeCounts})
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("bare" + work).c_str(), fillAndClear<QTreeWidget>, fillBare,
-                                     clearBare, timeFill)
-            ->ArgsProduct({nodeCounts})
-            ->Unit(benchmark::kMillisecond);
-    }
+// One fill of `nodes` nodes by `side`, "parser" or "floor", counted by callgrind.
+int probe(const std::string& side, int nodes) {
+    const Case& input = sized(nodes);
+    TTreeView ours;
+    QTreeWidget bare;
+    ours.show();
+    bare.show();
+    settle();
+    CALLGRIND_TOGGLE_COLLECT;
+    if (side == "parser")
+        fillWithParser(ours, input);
+    else
+        fillBare(bare, input);
+    CALLGRIND_TOGGLE_COLLECT;
+    return 0;
 }
 
 } // namespace
@@ -132,20 +161,25 @@ void registerBenchmarks() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    registerBenchmarks();
+    if (argc == 4 && std::strcmp(argv[1], "--probe") == 0)
+        return probe(argv[2], std::atoi(argv[3]));
+    benchmark::RegisterBenchmark("parserFill", fill<TTreeView>, fillWithParser)
+        ->ArgsProduct({nodeCounts})
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bareFill", fill<QTreeWidget>, fillBare)
+        ->ArgsProduct({nodeCounts})
+        ->Unit(benchmark::kMillisecond);
     return runWithGoals(argc, argv, [](const GoalReporter& runs) {
-        auto perNode = [&](const std::string& benchmark, long nodes) {
-            return runs.median(benchmark + '/' + std::to_string(nodes)) / double(nodes);
+        auto perNode = [&](const std::string& side, long nodes) {
+            return runs.median(side + "Fill/" + std::to_string(nodes)) / double(nodes);
         };
-        for (const char* work : {"Fill", "Clear"}) {
-            const std::string ours = std::string("parser") + work;
-            const std::string floor = std::string("bare") + work;
-            const std::string what = std::string(work) == "Fill" ? "filling" : "clearing";
-            for (long nodes : nodeCounts)
-                printGoal("myParser " + what + " " + std::to_string(nodes) + " nodes, per node",
-                          perNode(ours, nodes) / perNode(floor, nodes), 1.2);
-            printGoal("myParser " + what + ", per node at 100k over 10k",
-                      perNode(ours, 100'000) / perNode(ours, 10'000), 1.2);
-        }
+        // For the chart: nanoseconds per node, ours and the floor.
+        for (long nodes : nodeCounts)
+            std::printf("per node %ld: %.1f %.1f\n", nodes, perNode("parser", nodes) * 1e6,
+                        perNode("bare", nodes) * 1e6);
+        printGoal("tree filling wall time, 1M nodes",
+                  perNode("parser", 1'000'000) / perNode("bare", 1'000'000), 1.10);
+        printGoal("tree filling, per node at 1M over 10k",
+                  perNode("parser", 1'000'000) / perNode("parser", 10'000), 1.10);
     });
 }

@@ -1,7 +1,6 @@
 // The main window as it is built from its description.
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -78,8 +77,11 @@ private slots:
 
         QCOMPARE(form->BitBtnGo->geometry(), QRect(240, 48, 75, 25));
         QCOMPARE(form->BitBtnGo->text(), QStringLiteral("Parse file"));
-        QCOMPARE(imageOf(form->BitBtnGo->icon(), QIcon::Normal),
-                 imageOf(form->style()->standardIcon(QStyle::SP_BrowserReload), QIcon::Normal));
+        const QIcon glyph = form->BitBtnGo->icon();
+        QCOMPARE(imageOf(glyph, QIcon::Normal),
+                 QImage(QStringLiteral(":/glyphs/retry-16.png")).convertToFormat(
+                     imageOf(glyph, QIcon::Normal).format()));
+        QCOMPARE(glyph.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
         QVERIFY(!form->BitBtnGo->isDefault());
         QVERIFY(!form->BitBtnGo->autoDefault());
     }

@@ -1,6 +1,6 @@
 #include "vcl/TBitBtn.h"
 
-#include <QStyle>
+#include <QIcon>
 
 #include "vcl/TApplication.h"
 
@@ -14,5 +14,10 @@ TBitBtn::TBitBtn(TComponent* Owner) : QPushButton(qobject_cast<QWidget*>(Owner))
 
 void TBitBtn::SetKind(TBitBtnKind value) {
     kind = value;
-    setIcon(kind == bkRetry ? style()->standardIcon(QStyle::SP_BrowserReload) : QIcon());
+    QIcon glyph;
+    if (kind == bkRetry) {
+        glyph.addFile(QStringLiteral(":/glyphs/retry-16.png"));
+        glyph.addFile(QStringLiteral(":/glyphs/retry-32.png"));
+    }
+    setIcon(glyph);
 }

@@ -14,7 +14,7 @@ class TBitBtn : public QPushButton {
     Q_PROPERTY(TNotifyEvent OnClick READ GetOnClick WRITE SetOnClick)
 
 public:
-    // bkCustom: no glyph of its own; bkRetry: the stock retry glyph.
+    // bkCustom: no glyph of its own; bkRetry: the layer's retry glyph, an arrow going round.
     enum TBitBtnKind { bkCustom, bkRetry };
     Q_ENUM(TBitBtnKind)
 

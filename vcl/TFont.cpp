@@ -16,13 +16,11 @@ int TFont::Height() const {
 
 void TFont::SetHeight(int pixels) {
     font.setPixelSize(std::abs(pixels));
-    apply();
 }
 
 void TFont::SetName(const QString& family) {
     font.setFamilies({family});
     font.setStyleHint(QFont::SansSerif);
-    apply();
 }
 
 QStringList TFont::Style() const {
@@ -48,9 +46,8 @@ void TFont::SetStyle(const QStringList& styles) {
     font.setItalic(styles.contains(known[1]));
     font.setUnderline(styles.contains(known[2]));
     font.setStrikeOut(styles.contains(known[3]));
-    apply();
 }
 
-void TFont::apply() {
+void TFont::Loaded() {
     owner.setFont(font);
 }

@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// The font of a form, which its controls take; every change reaches the form at once.
+// The font of a form, which its controls take. Its properties reach the form together, once
+// the description has set them all (Loaded).
 class TFont : public QObject {
     Q_OBJECT
     Q_PROPERTY(TFontCharset Charset MEMBER charset)
@@ -35,8 +36,10 @@ public:
     QStringList Style() const;
     void SetStyle(const QStringList& styles);
 
+    // Gives the form the font as its properties now describe it.
+    Q_INVOKABLE void Loaded();
+
 private:
-    void apply();
 
     QWidget& owner;
     QFont font;

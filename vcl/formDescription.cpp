@@ -124,6 +124,9 @@ private:
                 fail(QStringLiteral("sets %1 of %2, which holds nothing")
                          .arg(name, describe(object)));
             setProperties(*inner, value.toObject());
+            // An object whose properties work together applies them once all are set.
+            if (inner->metaObject()->indexOfMethod("Loaded()") >= 0)
+                QMetaObject::invokeMethod(inner, "Loaded");
             return;
         }
         QVariant written;

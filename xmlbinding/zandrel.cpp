@@ -51,38 +51,41 @@ void zandrel::rethrowHandlerException() {
     std::rethrow_exception(std::exchange(handlerException, nullptr));
 }
 
+void zandrel::keepHandlerException() {
+    handlerException = std::current_exception();
+    registerForwarders(false);
+}
+
 void zandrel::forwardStartElement(void* userData, const XML_Char* name, const XML_Char** atts) {
-    dispatch(userData, [=](zandrel& self) { self.onStartElement(name, atts); });
+    dispatch<&zandrel::onStartElement>(userData, name, atts);
 }
 
 void zandrel::forwardEndElement(void* userData, const XML_Char* name) {
-    dispatch(userData, [=](zandrel& self) { self.onEndElement(name); });
+    dispatch<&zandrel::onEndElement>(userData, name);
 }
 
 void zandrel::forwardCharacterData(void* userData, const XML_Char* s, int len) {
-    dispatch(userData, [=](zandrel& self) { self.onCharacterData(s, len); });
+    dispatch<&zandrel::onCharacterData>(userData, s, len);
 }
 
 void zandrel::forwardProcessingInstruction(void* userData, const XML_Char* target,
                                            const XML_Char* data) {
-    dispatch(userData, [=](zandrel& self) { self.onProcessingInstruction(target, data); });
+    dispatch<&zandrel::onProcessingInstruction>(userData, target, data);
 }
 
 void zandrel::forwardDefault(void* userData, const XML_Char* s, int len) {
-    dispatch(userData, [=](zandrel& self) { self.onDefault(s, len); });
+    dispatch<&zandrel::onDefault>(userData, s, len);
 }
 
 void zandrel::forwardUnparsedEntityDecl(void* userData, const XML_Char* entityName,
                                         const XML_Char* base, const XML_Char* systemId,
                                         const XML_Char* publicId, const XML_Char* notationName) {
-    dispatch(userData, [=](zandrel& self) {
-        self.onUnparsedEntityDecl(entityName, base, systemId, publicId, notationName);
-    });
+    dispatch<&zandrel::onUnparsedEntityDecl>(userData, entityName, base, systemId, publicId,
+                                             notationName);
 }
 
 void zandrel::forwardNotationDecl(void* userData, const XML_Char* notationName,
                                   const XML_Char* base, const XML_Char* systemId,
                                   const XML_Char* publicId) {
-    dispatch(userData,
-             [=](zandrel& self) { self.onNotationDecl(notationName, base, systemId, publicId); });
+    dispatch<&zandrel::onNotationDecl>(userData, notationName, base, systemId, publicId);
 }

@@ -68,17 +68,17 @@ protected:
 private:
     std::exception_ptr handlerException;
 
-    // Calls a handler. Its exception is kept, and the parser is told to call nothing more,
-    // so that the events need no check of their own.
-    template <typename Call> static void dispatch(void* userData, Call call) {
+    // Calls `handler` on the object given as user data. Its exception is kept and the parser
+    // told to call nothing more, so that events need no check of their own.
+    template <auto handler, typename... Args> static void dispatch(void* userData, Args... args) {
         auto& self = *static_cast<zandrel*>(userData);
         try {
-            call(self);
+            (self.*handler)(args...);
         } catch (...) {
-            self.handlerException = std::current_exception();
-            self.registerForwarders(false);
+            self.keepHandlerException();
         }
     }
+    void keepHandlerException();
 
     // Registers the seven forwarders, in the order of the entry-point table, or none.
     void registerForwarders(bool forward);
