@@ -1,17 +1,22 @@
 // The parse command's work for a 512-byte file, in process (clear the tree, read the file,
-// bind and create the parser, parse, fill some 40 nodes, free), beside the same file read
+// bind and create the parser, parse, fill some 70 nodes, free), beside the same file read
 // and parsed by expat called directly into a bare QTreeWidget.
+//   commandBench                         the benchmarks
+//   commandBench --probe command|floor   one command, counted by callgrind (see bench/run)
 #include <expat.h>
+#include <valgrind/callgrind.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "bench/goals.h"
+#include "tests/emptyCallbacks.h"
 #include "tree/myParser.h"
 #include "vcl/TTreeNodes.h"
 #include "vcl/TTreeView.h"
@@ -27,16 +32,12 @@ std::size_t readFile(char (&buffer)[512]) {
     return n;
 }
 
-void command(benchmark::State& state) {
-    TTreeView tree;
-    for (auto _ : state) {
-        tree.Items().Clear();
-        char buffer[512];
-        myParser parser(&tree);
-        const std::size_t n = readFile(buffer);
-        parser.Parse(parser.parserHandle, buffer, int(n), 0);
-    }
-    state.counters["nodes"] = double(tree.topLevelItem(0)->childCount());
+void runCommand(TTreeView& tree) {
+    tree.Items().Clear();
+    char buffer[512];
+    myParser parser(&tree);
+    const std::size_t n = readFile(buffer);
+    parser.Parse(parser.parserHandle, buffer, int(n), 0);
 }
 
 struct BareTree {
@@ -44,38 +45,65 @@ struct BareTree {
     QTreeWidgetItem* current = nullptr;
 };
 
+// The floor: the same read, expat created and fed directly with the same kinds of callback
+// registered, its element callbacks appending items in the cheapest way, an empty item given
+// its text.
+void runFloor(QTreeWidget& tree) {
+    tree.clear();
+    char buffer[512];
+    BareTree bare{&tree};
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, &bare);
+    XML_SetElementHandler(
+        parser,
+        [](void* data, const XML_Char* name, const XML_Char**) {
+            auto& bare = *static_cast<BareTree*>(data);
+            auto* item = new QTreeWidgetItem;
+            item->setText(0, QString::fromUtf8(name));
+            if (bare.current)
+                bare.current->addChild(item);
+            else
+                bare.tree->addTopLevelItem(item);
+            bare.current = item;
+        },
+        [](void* data, const XML_Char*) {
+            auto& bare = *static_cast<BareTree*>(data);
+            bare.current = bare.current->parent();
+        });
+    registerEmptyCallbacks(parser);
+    const std::size_t n = readFile(buffer);
+    XML_Parse(parser, buffer, int(n), 0);
+    XML_ParserFree(parser);
+}
+
+void command(benchmark::State& state) {
+    TTreeView tree;
+    for (auto _ : state)
+        runCommand(tree);
+    state.counters["nodes"] = double(tree.topLevelItem(0)->childCount());
+}
+
 void floor(benchmark::State& state) {
     QTreeWidget tree;
-    for (auto _ : state) {
-        tree.clear();
-        char buffer[512];
-        BareTree bare{&tree};
-        XML_Parser parser = XML_ParserCreate(nullptr);
-        XML_SetUserData(parser, &bare);
-        XML_SetElementHandler(
-            parser,
-            [](void* data, const XML_Char* name, const XML_Char**) {
-                auto& bare = *static_cast<BareTree*>(data);
-                auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(name)));
-                if (bare.current)
-                    bare.current->addChild(item);
-                else
-                    bare.tree->addTopLevelItem(item);
-                bare.current = item;
-            },
-            [](void* data, const XML_Char*) {
-                auto& bare = *static_cast<BareTree*>(data);
-                if (bare.current)
-                    bare.current = bare.current->parent();
-            });
-        const std::size_t n = readFile(buffer);
-        XML_Parse(parser, buffer, int(n), 0);
-        XML_ParserFree(parser);
-    }
+    for (auto _ : state)
+        runFloor(tree);
 }
 
 BENCHMARK(command)->Unit(benchmark::kMicrosecond);
 BENCHMARK(floor)->Unit(benchmark::kMicrosecond);
+
+// The second command of `side`, counted by callgrind: the first has loaded the library and
+// left a tree to clear, as in the program.
+int probe(const std::string& side) {
+    TTreeView ours;
+    QTreeWidget bare;
+    const bool isCommand = side == "command";
+    isCommand ? runCommand(ours) : runFloor(bare);
+    CALLGRIND_TOGGLE_COLLECT;
+    isCommand ? runCommand(ours) : runFloor(bare);
+    CALLGRIND_TOGGLE_COLLECT;
+    return 0;
+}
 
 } // namespace
 
@@ -92,8 +120,8 @@ int main(int argc, char** argv) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
-    return runWithGoals(argc, argv, [](const GoalReporter& runs) {
-        printGoal("parse command on a 512-byte file", runs.median("command") / runs.median("floor"),
-                  1.2);
-    });
+    if (argc == 3 && std::strcmp(argv[1], "--probe") == 0)
+        return probe(argv[2]);
+    // Its goal is counted in instructions, by bench/run.
+    return runWithGoals(argc, argv, [](const GoalReporter&) {});
 }

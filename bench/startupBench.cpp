@@ -51,9 +51,8 @@ BENCHMARK(floor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return runWithGoals(argc, argv, [](const GoalReporter& runs) {
-        printGoal("start-up to the first frame, minimum wall time",
-                  runs.min("program") / runs.min("floor"), 1.10);
-        printGoal("start-up to the first frame, peak memory",
-                  runs.median("program", "peakKiB") / runs.median("floor", "peakKiB"), 1.10);
+        printGoal("start-up minimum wall time", runs.min("program") / runs.min("floor"), 1.05);
+        printGoal("start-up peak memory",
+                  runs.median("program", "peakKiB") / runs.median("floor", "peakKiB"), 1.02);
     });
 }

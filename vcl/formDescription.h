@@ -14,7 +14,8 @@ class TForm;
 //
 // Each component becomes a child of the form named after it and is stored in the form's
 // property of the same name, if it has one. A property is set by name; an object value sets
-// the properties of the object the property holds; a text value of a property that holds a
+// the properties of the object the property holds, then calls its Loaded() if it has one;
+// a text value of a property that holds a
 // component names that component; a text value of an event names a method of the form
 // taking the sender. Controls also take Left, Top, Width, Height and TabOrder; other
 // components take Left and Top as their place in the designer only.
