@@ -79,8 +79,8 @@ private slots:
         QCOMPARE(form->BitBtnGo->text(), QStringLiteral("Parse file"));
         const QIcon glyph = form->BitBtnGo->icon();
         QCOMPARE(imageOf(glyph, QIcon::Normal),
-                 QImage(QStringLiteral(":/glyphs/retry-16.png")).convertToFormat(
-                     imageOf(glyph, QIcon::Normal).format()));
+                 QImage(QStringLiteral(":/glyphs/retry-16.png"))
+                     .convertToFormat(imageOf(glyph, QIcon::Normal).format()));
         QCOMPARE(glyph.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
         QVERIFY(!form->BitBtnGo->isDefault());
         QVERIFY(!form->BitBtnGo->autoDefault());

@@ -40,7 +40,6 @@ public:
     Q_INVOKABLE void Loaded();
 
 private:
-
     QWidget& owner;
     QFont font;
     TFontCharset charset = DEFAULT_CHARSET;
