@@ -4,7 +4,6 @@
 
 TTreeNode::TTreeNode(const AnsiString& text) {
     setText(0, QString::fromUtf8(text));
-    setFlags(flags() | Qt::ItemIsEditable);
 }
 
 TTreeNode* TTreeNode::GetParent() const {

@@ -8,7 +8,7 @@
 class TTreeNode : public QTreeWidgetItem {
 public:
     // A node labelled `text` that shows picture 0 of its tree's images, selected or not.
-    // The user can edit the label in place.
+    // The user can edit the label in place (its tree sees to that).
     explicit TTreeNode(const AnsiString& text);
 
     // The node this one was added under; null at the top level.

@@ -14,6 +14,12 @@ TTreeView::TTreeView(TComponent* Owner) : QTreeWidget(qobject_cast<QWidget*>(Own
     setEditTriggers(EditKeyPressed | SelectedClicked);
 }
 
+bool TTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (QTreeWidgetItem* node = itemFromIndex(index))
+        node->setFlags(node->flags() | Qt::ItemIsEditable);
+    return QTreeWidget::edit(index, trigger, event);
+}
+
 void TTreeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QTreeWidget::scrollTo(index, hint);
     // Qt keeps a column wider than the view scrolled to its left edge; bring the node's

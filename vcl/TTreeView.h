@@ -23,6 +23,11 @@ public:
     // Scrolls both ways until the node at `index` is in view.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
+protected:
+    // Every label can be edited in place: a node is made editable as its edit starts, rather
+    // than each as it is added, which would cost every node of a large tree a flag change.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
 private:
     TTreeNodes items{*this};
 };
