@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/bareTree.h"
 #include "bench/goals.h"
-#include "tests/emptyCallbacks.h"
 #include "tree/myParser.h"
 #include "vcl/TTreeNodes.h"
 #include "vcl/TTreeView.h"
@@ -40,37 +40,13 @@ void runCommand(TTreeView& tree) {
     parser.Parse(parser.parserHandle, buffer, int(n), 0);
 }
 
-struct BareTree {
-    QTreeWidget* tree;
-    QTreeWidgetItem* current = nullptr;
-};
-
-// The floor: the same read, expat created and fed directly with the same kinds of callback
-// registered, its element callbacks appending items in the cheapest way, an empty item given
-// its text.
+// The floor: the same read, expat created and fed directly into a bare tree.
 void runFloor(QTreeWidget& tree) {
     tree.clear();
     char buffer[512];
-    BareTree bare{&tree};
+    BareTree bare{tree};
     XML_Parser parser = XML_ParserCreate(nullptr);
-    XML_SetUserData(parser, &bare);
-    XML_SetElementHandler(
-        parser,
-        [](void* data, const XML_Char* name, const XML_Char**) {
-            auto& bare = *static_cast<BareTree*>(data);
-            auto* item = new QTreeWidgetItem;
-            item->setText(0, QString::fromUtf8(name));
-            if (bare.current)
-                bare.current->addChild(item);
-            else
-                bare.tree->addTopLevelItem(item);
-            bare.current = item;
-        },
-        [](void* data, const XML_Char*) {
-            auto& bare = *static_cast<BareTree*>(data);
-            bare.current = bare.current->parent();
-        });
-    registerEmptyCallbacks(parser);
+    bare.attach(parser);
     const std::size_t n = readFile(buffer);
     XML_Parse(parser, buffer, int(n), 0);
     XML_ParserFree(parser);

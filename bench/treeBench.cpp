@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/bareTree.h"
 #include "bench/goals.h"
-#include "tests/emptyCallbacks.h"
 #include "tree/myParser.h"
 #include "vcl/TTreeView.h"
 
@@ -86,34 +86,11 @@ void fillWithParser(TTreeView& tree, const Case& input) {
     settle();
 }
 
-// The floor: expat called directly, its element callbacks appending items to a bare tree in
-// the cheapest way, an empty item given its text.
-struct BareBuilder {
-    QTreeWidget& tree;
-    QTreeWidgetItem* current = nullptr;
-
-    static void start(void* data, const XML_Char* name, const XML_Char**) {
-        auto& self = *static_cast<BareBuilder*>(data);
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, QString::fromUtf8(name));
-        if (self.current)
-            self.current->addChild(item);
-        else
-            self.tree.addTopLevelItem(item);
-        self.current = item;
-    }
-    static void end(void* data, const XML_Char*) {
-        auto& self = *static_cast<BareBuilder*>(data);
-        self.current = self.current->parent();
-    }
-};
-
+// The floor: expat called directly into a bare tree.
 void fillBare(QTreeWidget& tree, const Case& input) {
-    BareBuilder builder{tree};
+    BareTree bare{tree};
     XML_Parser parser = XML_ParserCreate(nullptr);
-    XML_SetUserData(parser, &builder);
-    XML_SetElementHandler(parser, BareBuilder::start, BareBuilder::end);
-    registerEmptyCallbacks(parser);
+    bare.attach(parser);
     XML_Parse(parser, input.xml.data(), int(input.xml.size()), 0);
     XML_ParserFree(parser);
     settle();
