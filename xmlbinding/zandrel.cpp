@@ -56,36 +56,48 @@ void zandrel::keepHandlerException() {
     registerForwarders(false);
 }
 
+// The body of a forwarder: `call`, a handler's call on the object given as user data, with
+// its exception kept. Written out as a plain virtual call, so that the compiler can skip the
+// call to a handler that is not overridden.
+#define ZANDREL_FORWARD(call)                                                                      \
+    auto& self = *static_cast<zandrel*>(userData);                                                 \
+    try {                                                                                          \
+        self.call;                                                                                 \
+    } catch (...) {                                                                                \
+        self.keepHandlerException();                                                               \
+    }
+
 void zandrel::forwardStartElement(void* userData, const XML_Char* name, const XML_Char** atts) {
-    dispatch<&zandrel::onStartElement>(userData, name, atts);
+    ZANDREL_FORWARD(onStartElement(name, atts))
 }
 
 void zandrel::forwardEndElement(void* userData, const XML_Char* name) {
-    dispatch<&zandrel::onEndElement>(userData, name);
+    ZANDREL_FORWARD(onEndElement(name))
 }
 
 void zandrel::forwardCharacterData(void* userData, const XML_Char* s, int len) {
-    dispatch<&zandrel::onCharacterData>(userData, s, len);
+    ZANDREL_FORWARD(onCharacterData(s, len))
 }
 
 void zandrel::forwardProcessingInstruction(void* userData, const XML_Char* target,
                                            const XML_Char* data) {
-    dispatch<&zandrel::onProcessingInstruction>(userData, target, data);
+    ZANDREL_FORWARD(onProcessingInstruction(target, data))
 }
 
 void zandrel::forwardDefault(void* userData, const XML_Char* s, int len) {
-    dispatch<&zandrel::onDefault>(userData, s, len);
+    ZANDREL_FORWARD(onDefault(s, len))
 }
 
 void zandrel::forwardUnparsedEntityDecl(void* userData, const XML_Char* entityName,
                                         const XML_Char* base, const XML_Char* systemId,
                                         const XML_Char* publicId, const XML_Char* notationName) {
-    dispatch<&zandrel::onUnparsedEntityDecl>(userData, entityName, base, systemId, publicId,
-                                             notationName);
+    ZANDREL_FORWARD(onUnparsedEntityDecl(entityName, base, systemId, publicId, notationName))
 }
 
 void zandrel::forwardNotationDecl(void* userData, const XML_Char* notationName,
                                   const XML_Char* base, const XML_Char* systemId,
                                   const XML_Char* publicId) {
-    dispatch<&zandrel::onNotationDecl>(userData, notationName, base, systemId, publicId);
+    ZANDREL_FORWARD(onNotationDecl(notationName, base, systemId, publicId))
 }
+
+#undef ZANDREL_FORWARD

@@ -68,16 +68,8 @@ protected:
 private:
     std::exception_ptr handlerException;
 
-    // Calls `handler` on the object given as user data. Its exception is kept and the parser
-    // told to call nothing more, so that events need no check of their own.
-    template <auto handler, typename... Args> static void dispatch(void* userData, Args... args) {
-        auto& self = *static_cast<zandrel*>(userData);
-        try {
-            (self.*handler)(args...);
-        } catch (...) {
-            self.keepHandlerException();
-        }
-    }
+    // Keeps the exception being handled and tells the parser to call nothing more, so that
+    // events need no check of their own.
     void keepHandlerException();
 
     // Registers the seven forwarders, in the order of the entry-point table, or none.
