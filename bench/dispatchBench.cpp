@@ -7,11 +7,8 @@
 #include <expat.h>
 #include <valgrind/callgrind.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "bench/goals.h"
 #include "tests/emptyCallbacks.h"
@@ -102,31 +99,6 @@ void floor(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(document().size()));
 }
 
-// The wrapper's wall time over the floor's, as the median of the ratios of parses made back
-// to back, in alternating order. This machine's speed drifts by tens of per cent within
-// seconds, far more than the difference measured, so only neighbours compare.
-double pairedRatio(int pairs) {
-    auto seconds = [](bool (*parse)()) {
-        const auto begin = std::chrono::steady_clock::now();
-        parse();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    };
-    std::vector<double> ratios;
-    for (int pair = 0; pair < pairs; ++pair) {
-        double ours, direct;
-        if (pair % 2) {
-            ours = seconds(parseWithWrapper<>);
-            direct = seconds(parseDirectly);
-        } else {
-            direct = seconds(parseDirectly);
-            ours = seconds(parseWithWrapper<>);
-        }
-        ratios.push_back(ours / direct);
-    }
-    std::nth_element(ratios.begin(), ratios.begin() + pairs / 2, ratios.end());
-    return ratios[pairs / 2];
-}
-
 BENCHMARK(wrapper)->Unit(benchmark::kMillisecond);
 BENCHMARK(floor)->Unit(benchmark::kMillisecond);
 
@@ -142,6 +114,10 @@ int main(int argc, char** argv) {
         return !parseDirectly();
     }
     return runWithGoals(argc, argv, [](const GoalReporter&) {
-        printGoal("dispatch wall time, empty handlers", pairedRatio(21), 1.03);
+        printGoal("dispatch wall time, empty handlers",
+                  pairedRatio(
+                      21, [] { return secondsOf(parseWithWrapper<>); },
+                      [] { return secondsOf(parseDirectly); }),
+                  1.03);
     });
 }

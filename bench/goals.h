@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -60,6 +61,27 @@ private:
 
     std::map<std::string, std::map<std::string, std::vector<double>>> runsByName;
 };
+
+// The median of `pairs` ratios ours() / floor(), the two run back to back in alternating
+// order; each returns the seconds it took. This machine's speed drifts by tens of per cent
+// within seconds, far more than the differences measured, so only neighbours compare.
+template <class Ours, class Floor> double pairedRatio(int pairs, Ours ours, Floor floor) {
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        double first = pair % 2 ? ours() : floor();
+        double second = pair % 2 ? floor() : ours();
+        ratios.push_back(pair % 2 ? first / second : second / first);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + pairs / 2, ratios.end());
+    return ratios[pairs / 2];
+}
+
+// The seconds that `work` takes.
+template <class Work> double secondsOf(Work work) {
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
 
 // One line per goal: "<goal>: <ratio> (goal <= <bound>) met", or "missed".
 inline void printGoal(const std::string& goal, double ratio, double bound) {

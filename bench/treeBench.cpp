@@ -154,9 +154,29 @@ int main(int argc, char** argv) {
         for (long nodes : nodeCounts)
             std::printf("per node %ld: %.1f %.1f\n", nodes, perNode("parser", nodes) * 1e6,
                         perNode("bare", nodes) * 1e6);
+        // The goals compare fills made back to back: a million nodes once, or ten thousand a
+        // hundred times.
+        TTreeView ours;
+        QTreeWidget bare;
+        ours.show();
+        bare.show();
+        auto timed = [](auto& tree, auto fill, int nodes, int times) {
+            double seconds = 0;
+            for (int time = 0; time < times; ++time) {
+                seconds += secondsOf([&] { fill(tree, sized(nodes)); });
+                clear(tree);
+            }
+            return seconds;
+        };
         printGoal("tree filling wall time, 1M nodes",
-                  perNode("parser", 1'000'000) / perNode("bare", 1'000'000), 1.10);
+                  pairedRatio(
+                      7, [&] { return timed(ours, fillWithParser, 1'000'000, 1); },
+                      [&] { return timed(bare, fillBare, 1'000'000, 1); }),
+                  1.10);
         printGoal("tree filling, per node at 1M over 10k",
-                  perNode("parser", 1'000'000) / perNode("parser", 10'000), 1.10);
+                  pairedRatio(
+                      7, [&] { return timed(ours, fillWithParser, 1'000'000, 1); },
+                      [&] { return timed(ours, fillWithParser, 10'000, 100); }),
+                  1.10);
     });
 }
