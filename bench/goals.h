@@ -68,9 +68,15 @@ private:
 template <class Ours, class Floor> double pairedRatio(int pairs, Ours ours, Floor floor) {
     std::vector<double> ratios;
     for (int pair = 0; pair < pairs; ++pair) {
-        double first = pair % 2 ? ours() : floor();
-        double second = pair % 2 ? floor() : ours();
-        ratios.push_back(pair % 2 ? first / second : second / first);
+        double oursTime, floorTime;
+        if (pair % 2) {
+            oursTime = ours();
+            floorTime = floor();
+        } else {
+            floorTime = floor();
+            oursTime = ours();
+        }
+        ratios.push_back(oursTime / floorTime);
     }
     std::nth_element(ratios.begin(), ratios.begin() + pairs / 2, ratios.end());
     return ratios[pairs / 2];

@@ -15,7 +15,9 @@ TTreeView::TTreeView(TComponent* Owner) : QTreeWidget(qobject_cast<QWidget*>(Own
 }
 
 bool TTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    if (QTreeWidgetItem* node = itemFromIndex(index))
+    // Once: a flag change repaints the node, and edit is asked on every click and move.
+    QTreeWidgetItem* node = itemFromIndex(index);
+    if (node && !(node->flags() & Qt::ItemIsEditable))
         node->setFlags(node->flags() | Qt::ItemIsEditable);
     return QTreeWidget::edit(index, trigger, event);
 }
