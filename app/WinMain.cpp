@@ -6,7 +6,7 @@
 int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         Application->Initialize();
-        Application->SetTitle(QStringLiteral("Sample zandrel application"));
+        Application->SetTitle("Sample zandrel application");
         Application->CreateForm<TFormMain>(&FormMain);
         Application->Run();
     } catch (Exception& exception) {

@@ -20,7 +20,7 @@ public:
     CommandRunner() {
         if (!dir.isValid())
             throw std::runtime_error("no temporary folder");
-        Application->SetTitle(QStringLiteral("Sample zandrel application"));
+        Application->SetTitle("Sample zandrel application");
         Application->CreateForm<TFormMain>(&FormMain);
         form = FormMain;
         form->show();

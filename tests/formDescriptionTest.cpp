@@ -10,12 +10,9 @@
 #include "vcl/TForm.h"
 #include "vcl/TTreeView.h"
 #include "vcl/formDescription.h"
+#include "vcl/qt/qtString.h"
 
 class TFormProbe : public TForm {
-    Q_OBJECT
-    Q_PROPERTY(TBitBtn* Button MEMBER Button)
-    Q_PROPERTY(TTreeView* Tree MEMBER Tree)
-
 public:
     using TForm::TForm;
 
@@ -27,16 +24,23 @@ public:
     // What the next clicks throw: an Exception, a std::exception, or nothing.
     enum class Failure { none, exception, standard } failure = Failure::none;
 
-    Q_INVOKABLE void ButtonClick(TObject* Sender) {
+    void ButtonClick(TObject* Sender) {
         ++clicks;
         sender = Sender;
         if (failure == Failure::exception)
-            throw Exception(QStringLiteral("<b>not bold</b> in &lt;here&gt;"));
+            throw Exception("<b>not bold</b> in &lt;here&gt;");
         if (failure == Failure::standard)
             throw std::runtime_error("<i>standard</i>");
     }
-    Q_INVOKABLE void NotAHandler(int) {}
+    void NotAHandler(int) {}
+
+    static const TPublished published;
 };
+
+const TPublished TFormProbe::published{
+    "TFormProbe",
+    {VCL_PUBLISHED_FIELD(TFormProbe, Button), VCL_PUBLISHED_FIELD(TFormProbe, Tree)},
+    {VCL_PUBLISHED_METHOD(TFormProbe, ButtonClick)}};
 
 namespace {
 
@@ -57,8 +61,14 @@ QByteArray probe(const QByteArray& buttonProperties = goButton,
                                  "TabOrder": 0, )" +
            buttonProperties + R"(}},
                  {"name": "List", "class": "TImageList",
-                  "properties": {"Left": 9, "Top": 9, "Bitmap": ":/ImageList.xpm"}})" +
+                  "properties": {"Left": 9, "Top": 9, "Bitmap": "IMAGELIST"}})" +
            extraComponents + "]}";
+}
+
+void load(TFormProbe& form, const QByteArray& description) {
+    loadFormDescription(form, TFormProbe::published,
+                        std::string_view(description.constData(), std::size_t(description.size())),
+                        "PROBE");
 }
 
 } // namespace
@@ -69,9 +79,7 @@ class FormDescriptionTest : public QObject {
 private slots:
     void bindsComponentsPropertiesAndHandlers() {
         TFormProbe form(nullptr);
-        loadFormDescription(form, probe(R"("Caption": "Go", "OnClick": "ButtonClick",
-                                            "Kind": "bkRetry")"),
-                            QStringLiteral("PROBE"));
+        load(form, probe(R"("Caption": "Go", "OnClick": "ButtonClick", "Kind": "bkRetry")"));
         QCOMPARE(form.objectName(), QStringLiteral("Probe"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Probe"));
         QVERIFY(form.Button && form.Tree);
@@ -79,7 +87,7 @@ private slots:
         QCOMPARE(form.Button->geometry(), QRect(50, 5, 75, 25));
         QCOMPARE(form.Tree->geometry(), QRect(1, 2, 30, 40));
         QCOMPARE(form.Button->text(), QStringLiteral("Go"));
-        QCOMPARE(form.Button->Kind(), TBitBtn::bkRetry);
+        QCOMPARE(form.Button->Kind(), bkRetry);
         QVERIFY(!form.Button->icon().isNull());
         QCOMPARE(form.Tree->Images, form.findChild<TImageList*>(QStringLiteral("List")));
         QCOMPARE(form.Button->nextInFocusChain(), form.Tree);
@@ -101,6 +109,21 @@ private slots:
         QTest::newRow("unknown class")
             << probe(goButton, R"(, {"name": "Memo1", "class": "TMemo"})")
             << "names unknown class TMemo for Memo1";
+        QTest::newRow("unknown key")
+            << QByteArray(R"({"name": "Probe", "class": "TFormProbe", "component": []})")
+            << "has unknown key component";
+        QTest::newRow("unknown key of a component")
+            << probe(goButton, R"(, {"name": "Other", "class": "TOpenDialog", "propertes": {}})")
+            << "has unknown key propertes in Other";
+        QTest::newRow("components that are no list")
+            << QByteArray(R"({"name": "Probe", "class": "TFormProbe", "components": {}})")
+            << "is damaged: its components is not a list: {}";
+        QTest::newRow("component that is no object")
+            << probe(goButton, ", 3") << "has a component that is not an object: 3";
+        QTest::newRow("field without its component")
+            << QByteArray(R"({"name": "Probe", "class": "TFormProbe",
+                              "components": [{"name": "Tree", "class": "TTreeView"}]})")
+            << "has no component for the field Button";
         QTest::newRow("nameless component")
             << probe(goButton, R"(, {"class": "TBitBtn"})") << "has a component without a name";
         QTest::newRow("two of a name")
@@ -118,6 +141,24 @@ private slots:
             << "sets unknown property Width of Other (TOpenDialog)";
         QTest::newRow("text for a number")
             << probe(R"("Left": "wide")") << "sets Left of Button (TBitBtn) to an invalid value";
+        QTest::newRow("fraction for a control's place")
+            << probe(R"("Left": 10.5)") << "sets Left of Button (TBitBtn) to an invalid value";
+        QTest::newRow("fraction for the form's place")
+            << probe().replace(R"("Width": 200)", R"("Width": 200.5)")
+            << "sets Width of Probe (TFormProbe) to an invalid value";
+        QTest::newRow("fraction for a designer place")
+            << probe().replace(R"("Left": 9)", R"("Left": 9.5)")
+            << "sets Left of List (TImageList) to an invalid value";
+        QTest::newRow("object for a component")
+            << probe().replace(R"("Images": "List")", R"("Images": {"Width": 1})")
+            << "sets Images of Tree (TTreeView) to an invalid value";
+        QTest::newRow("component of another class")
+            << probe().replace(R"("Images": "List")", R"("Images": "Button")")
+            << "sets Images of Tree (TTreeView) to an invalid value";
+        QTest::newRow("unknown font style")
+            << probe().replace(R"("Caption": "Probe")",
+                               R"("Caption": "Probe", "Font": {"Style": ["fsBold", "fsShadow"]})")
+            << "sets Style of Font (TFont): Unknown font style fsShadow";
         QTest::newRow("unknown kind")
             << probe(R"("Kind": "bkBogus")") << "sets Kind of Button (TBitBtn) to an invalid value";
         QTest::newRow("unknown handler") << probe(R"("OnClick": "Missing")")
@@ -128,8 +169,9 @@ private slots:
         QTest::newRow("missing component")
             << probe().replace(R"("Images": "List")", R"("Images": "Nowhere")")
             << "refers to missing component Nowhere in Images of Tree (TTreeView)";
-        QTest::newRow("missing image strip") << probe().replace(":/ImageList.xpm", ":/none.xpm")
-                                             << "Image strip :/none.xpm is missing";
+        QTest::newRow("missing image strip")
+            << probe().replace("IMAGELIST", "NONE")
+            << "sets Bitmap of List (TImageList): Image strip NONE is missing";
     }
 
     void refusesBadDescriptions() {
@@ -137,22 +179,23 @@ private slots:
         QFETCH(QString, message);
         TFormProbe form(nullptr);
         try {
-            loadFormDescription(form, description, QStringLiteral("PROBE"));
+            load(form, description);
             QFAIL("no exception");
         } catch (const Exception& exception) {
-            QVERIFY2(exception.Message.contains(message), qPrintable(exception.Message));
-            QVERIFY2(exception.Message.contains(QStringLiteral("PROBE")),
-                     qPrintable(exception.Message));
+            const QString text = toQString(exception.Message);
+            QVERIFY2(text.startsWith(QStringLiteral("Form description PROBE ")), qPrintable(text));
+            QVERIFY2(text.contains(message), qPrintable(text));
         }
     }
 
     void missingDescriptionIsReported() {
         TFormProbe form(nullptr);
         try {
-            form.Load();
+            form.Load(TFormProbe::published);
             QFAIL("no exception");
         } catch (const Exception& exception) {
-            QCOMPARE(exception.Message, QStringLiteral("Form description TFORMPROBE not found"));
+            QCOMPARE(toQString(exception.Message),
+                     QStringLiteral("Form description TFORMPROBE not found"));
         }
     }
 
@@ -167,9 +210,9 @@ private slots:
     void clickFailuresAreShownAndTheLoopGoesOn() {
         QFETCH(int, failure);
         QFETCH(QString, message);
-        Application->SetTitle(QStringLiteral("Probe title"));
+        Application->SetTitle("Probe title");
         TFormProbe form(nullptr);
-        loadFormDescription(form, probe(), QStringLiteral("PROBE"));
+        load(form, probe());
         form.show();
         form.failure = TFormProbe::Failure(failure);
         BoxWatcher watcher;

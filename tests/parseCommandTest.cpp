@@ -307,7 +307,7 @@ private slots:
         auto refusal =
             connect(runner->form->TreeViewMain->model(), &QAbstractItemModel::rowsInserted, [&] {
                 if (++inserted == 2)
-                    throw Exception(QStringLiteral("the tree is full"));
+                    throw Exception("the tree is full");
             });
         {
             FileDialogDriver dialogs(path);

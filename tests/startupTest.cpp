@@ -20,15 +20,15 @@ int runWinMain() {
 // The description that the program carries, and a damaged one in its place. Qt declares the
 // resource functions in the global namespace.
 static void useNoDescription() {
-    Q_CLEANUP_RESOURCE(forms);
+    Q_CLEANUP_RESOURCE(ui);
 }
 
 static void useDamagedDescription() {
-    Q_INIT_RESOURCE(damagedForm);
+    Q_INIT_RESOURCE(startupTest);
 }
 
 static void setAsideDamagedDescription() {
-    Q_CLEANUP_RESOURCE(damagedForm);
+    Q_CLEANUP_RESOURCE(startupTest);
 }
 
 class StartupTest : public QObject {

@@ -1,12 +1,20 @@
 #include "ui/zandrelExample.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <memory>
 
 TFormMain* FormMain = nullptr;
+
+const TPublished TFormMain::published{
+    "TFormMain",
+    {VCL_PUBLISHED_FIELD(TFormMain, TreeViewMain), VCL_PUBLISHED_FIELD(TFormMain, ImageList),
+     VCL_PUBLISHED_FIELD(TFormMain, BitBtnGo), VCL_PUBLISHED_FIELD(TFormMain, OpenDialogMain)},
+    {VCL_PUBLISHED_METHOD(TFormMain, BitBtnGoClick)}};
 
 namespace {
 
@@ -35,11 +43,15 @@ struct CloseStream {
     void operator()(std::FILE* stream) const { std::fclose(stream); }
 };
 
-// Opens `path` for reading as a text stream, as fopen(path, "r") does, except that neither the
-// open nor a read waits for another program: a pipe nobody writes to, a terminal nobody types
-// into or a device with nothing to say gives what it has at that moment, possibly nothing. A
-// regular file reads as ever. A terminal does not become the program's own.
+// Opens `path` for reading as a text stream, as fopen(path, "r") does, except that on POSIX
+// neither the open nor a read waits for another program: a pipe nobody writes to, a terminal
+// nobody types into or a device with nothing to say gives what it has at that moment,
+// possibly nothing. A regular file reads as ever. A terminal does not become the program's
+// own.
 std::FILE* openWithoutWaiting(const char* path) {
+#ifdef _WIN32
+    return std::fopen(path, "r");
+#else
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return nullptr;
@@ -47,6 +59,7 @@ std::FILE* openWithoutWaiting(const char* path) {
     if (!stream)
         close(fd);
     return stream;
+#endif
 }
 
 } // namespace
@@ -63,7 +76,7 @@ void TFormMain::BitBtnGoClick(TObject*) {
     std::size_t n;
     {
         std::unique_ptr<std::FILE, CloseStream> stream(
-            openWithoutWaiting(OpenDialogMain->FileName.constData()));
+            openWithoutWaiting(OpenDialogMain->FileName.c_str()));
         if (!stream)
             return;
         n = std::fread(buffer, 1, readLimit, stream.get());

@@ -2,19 +2,15 @@
 
 #include "tree/myParser.h"
 #include "vcl/TBitBtn.h"
+#include "vcl/TComponent.h"
 #include "vcl/TForm.h"
 #include "vcl/TImageList.h"
 #include "vcl/TOpenDialog.h"
+#include "vcl/TPublished.h"
 #include "vcl/TTreeView.h"
 
 // The main window: the element tree of a file, and the button that picks and parses it.
 class TFormMain : public TForm {
-    Q_OBJECT
-    Q_PROPERTY(TTreeView* TreeViewMain MEMBER TreeViewMain)
-    Q_PROPERTY(TImageList* ImageList MEMBER ImageList)
-    Q_PROPERTY(TBitBtn* BitBtnGo MEMBER BitBtnGo)
-    Q_PROPERTY(TOpenDialog* OpenDialogMain MEMBER OpenDialogMain)
-
 public:
     explicit TFormMain(TComponent* Owner);
 
@@ -27,7 +23,10 @@ public:
     myParser* parser = nullptr;
 
     // "Parse file": shows the element tree of the file the user picks.
-    Q_INVOKABLE void BitBtnGoClick(TObject* Sender);
+    void BitBtnGoClick(TObject* Sender);
+
+    // The four components' fields and BitBtnGoClick, by name.
+    static const TPublished published;
 };
 
 extern TFormMain* FormMain;

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QString>
-
 #include <exception>
+
+#include "vcl/AnsiString.h"
 
 // The base of the exceptions that the message loop and ShowException report to the user.
 class Exception : public std::exception {
 public:
-    explicit Exception(const QString& message) : Message(message), bytes(message.toUtf8()) {}
+    explicit Exception(const AnsiString& Msg) : Message(Msg) {}
 
-    const char* what() const noexcept override { return bytes.constData(); }
+    const char* what() const noexcept override { return Message.c_str(); }
 
-    const QString Message;
-
-private:
-    const QByteArray bytes;
+    // What the user is told, in UTF-8.
+    const AnsiString Message;
 };

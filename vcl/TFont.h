@@ -1,47 +1,39 @@
 #pragma once
 
-#include <QFont>
-#include <QObject>
-#include <QStringList>
+#include <bitset>
+#include <functional>
 
-class QWidget;
+#include "vcl/AnsiString.h"
 
-// The font of a form, which its controls take. Its properties reach the form together, once
-// the description has set them all (Loaded).
-class TFont : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(TFontCharset Charset MEMBER charset)
-    Q_PROPERTY(TColor Color MEMBER color)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(QString Name READ Name WRITE SetName)
-    Q_PROPERTY(QStringList Style READ Style WRITE SetStyle)
+// Character sets: only the one the platform picks itself.
+using TFontCharset = unsigned char;
+constexpr TFontCharset DEFAULT_CHARSET = 1;
 
+// Colours: only the desktop's text colour.
+enum TColor { clWindowText };
+
+enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+// A set of TFontStyle, indexed by style.
+using TFontStyles = std::bitset<4>;
+
+// The font of a form, as its description gives it; the form and its controls take it once
+// it is set whole (Changed).
+class TFont {
 public:
-    // Only the character set the platform picks itself.
-    enum TFontCharset { DEFAULT_CHARSET };
-    Q_ENUM(TFontCharset)
-    // Only the desktop's text colour, which Qt's palette already gives.
-    enum TColor { clWindowText };
-    Q_ENUM(TColor)
+    TFontCharset Charset = DEFAULT_CHARSET;
+    TColor Color = clWindowText;
+    // The height of the characters in pixels, negative as descriptions have it; 0 keeps the
+    // platform's.
+    int Height = 0;
+    // The family; where it is missing, the platform's sans-serif stands in. Empty keeps the
+    // platform's.
+    AnsiString Name;
+    TFontStyles Style;
 
-    explicit TFont(QWidget& owner);
-
-    // The height of the characters in pixels, stored negative as descriptions have it.
-    int Height() const;
-    void SetHeight(int pixels);
-    QString Name() const { return font.family(); }
-    // Where the named family is missing, the platform's sans-serif stands in.
-    void SetName(const QString& family);
-    // A subset of fsBold, fsItalic, fsUnderline, fsStrikeOut.
-    QStringList Style() const;
-    void SetStyle(const QStringList& styles);
-
-    // Gives the form the font as its properties now describe it.
-    Q_INVOKABLE void Loaded();
-
-private:
-    QWidget& owner;
-    QFont font;
-    TFontCharset charset = DEFAULT_CHARSET;
-    TColor color = clWindowText;
+    // Called by Changed, when the font has been set whole.
+    std::function<void()> OnChange;
+    void Changed() const {
+        if (OnChange)
+            OnChange();
+    }
 };

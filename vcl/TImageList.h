@@ -1,39 +1,4 @@
 #pragma once
 
-#include <QIcon>
-#include <QObject>
-#include <QPixmap>
-#include <QString>
-
-#include <map>
-#include <utility>
-#include <vector>
-
-#include "vcl/TComponent.h"
-
-// Pictures of 16 x 16 pixels, read from one strip in which they stand side by side.
-class TImageList : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString Bitmap READ Bitmap WRITE SetBitmap)
-
-public:
-    static constexpr int Width = 16;
-    static constexpr int Height = 16;
-
-    explicit TImageList(TComponent* Owner) : QObject(Owner) {}
-
-    // The strip's file; raises Exception when it cannot be read or is not a row of pictures.
-    QString Bitmap() const { return bitmap; }
-    void SetBitmap(const QString& file);
-
-    int Count() const { return static_cast<int>(images.size()); }
-    QPixmap Image(int index) const;
-    // Shows picture `normal`, and picture `selected` while selected; a missing one shows
-    // nothing. Made once for each pair: trees ask for it on every paint.
-    const QIcon& Icon(int normal, int selected) const;
-
-private:
-    QString bitmap;
-    std::vector<QPixmap> images;
-    mutable std::map<std::pair<int, int>, QIcon> icons;
-};
+// The platform's TImageList: the backend this build is for declares it.
+#include "vcl/qt/TImageList.h"

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QMetaType>
-
 #include <functional>
 
 #include "vcl/TComponent.h"
 
 // An event handler that is told only who raised the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-Q_DECLARE_METATYPE(TNotifyEvent)

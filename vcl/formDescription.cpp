@@ -1,227 +1,414 @@
 #include "vcl/formDescription.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QMetaProperty>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
+#include <initializer_list>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "vcl/Exception.h"
 #include "vcl/TBitBtn.h"
+#include "vcl/TFont.h"
 #include "vcl/TForm.h"
 #include "vcl/TImageList.h"
-#include "vcl/TNotifyEvent.h"
 #include "vcl/TOpenDialog.h"
+#include "vcl/TPublished.h"
 #include "vcl/TTreeView.h"
+#include "vcl/TWinControl.h"
 
 namespace {
 
-template <class T> QObject* create(TForm& form) {
-    return new T(&form);
-}
+using json = nlohmann::json;
 
-// The component classes a description can name.
-const std::map<QString, QObject* (*)(TForm&)> componentClasses{
-    {QStringLiteral("TBitBtn"), create<TBitBtn>},
-    {QStringLiteral("TImageList"), create<TImageList>},
-    {QStringLiteral("TOpenDialog"), create<TOpenDialog>},
-    {QStringLiteral("TTreeView"), create<TTreeView>},
+class Loader;
+
+// The properties of class C by name, each setting itself from a description's value.
+template <class C>
+using Properties = std::map<std::string_view, void (*)(Loader&, C&, const json&), std::less<>>;
+
+// A component class a description can name: how to make one, and its own properties beside
+// those of its kind.
+struct ComponentClass {
+    TComponent* (*create)(TForm& owner);
+    // Sets property `name` of `component` if the class has it; false otherwise.
+    bool (*set)(Loader& loader, TComponent& component, std::string_view name, const json& value);
+};
+
+// A fault of the description itself, worded in full; anything else a component raises while
+// a value is set is its refusal of that value.
+class DescriptionError : public Exception {
+public:
+    using Exception::Exception;
 };
 
 class Loader {
 public:
-    Loader(TForm& form, const QString& where) : form(form), where(where) {}
+    Loader(TForm& form, const TPublished& published, const AnsiString& where)
+        : form(form), published(published), where(where.c_str()) {}
 
-    void load(const QByteArray& description) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(description, &error);
-        if (error.error != QJsonParseError::NoError)
-            fail(QStringLiteral("is damaged at offset %1: %2")
-                     .arg(error.offset)
-                     .arg(error.errorString()));
-        if (!document.isObject())
-            fail(QStringLiteral("is damaged: it is not an object"));
-        const QJsonObject root = document.object();
-        const QString formClass = QString::fromLatin1(form.metaObject()->className());
-        if (root.value(QStringLiteral("class")).toString() != formClass)
-            fail(QStringLiteral("describes class %1, not %2")
-                     .arg(root.value(QStringLiteral("class")).toString(), formClass));
-        form.setObjectName(root.value(QStringLiteral("name")).toString());
+    void load(std::string_view description);
 
-        const QJsonArray components = root.value(QStringLiteral("components")).toArray();
-        std::vector<std::pair<QObject*, QJsonObject>> created;
-        for (const QJsonValue& value : components)
-            created.emplace_back(createComponent(value.toObject()), value.toObject());
+    // The values of the property being set, as the property takes them; each fails naming
+    // that property.
+    int integer(const json& value) const {
+        if (!value.is_number_integer() || value.get<long long>() < INT_MIN ||
+            value.get<long long>() > INT_MAX)
+            invalid();
+        return value.get<int>();
+    }
 
-        setProperties(form, root.value(QStringLiteral("properties")).toObject());
-        for (const auto& [component, componentDescription] : created)
-            setProperties(*component,
-                          componentDescription.value(QStringLiteral("properties")).toObject());
-        applyTabOrder();
+    AnsiString text(const json& value) const {
+        if (!value.is_string())
+            invalid();
+        return AnsiString(value.get_ref<const std::string&>());
+    }
+
+    template <class Enum>
+    Enum choice(const json& value,
+                std::initializer_list<std::pair<std::string_view, Enum>> names) const {
+        if (value.is_string())
+            for (const auto& [name, choice] : names)
+                if (value.get_ref<const std::string&>() == name)
+                    return choice;
+        invalid();
+    }
+
+    TFontStyles fontStyles(const json& value) const {
+        if (!value.is_array())
+            invalid();
+        static constexpr std::string_view names[] = {"fsBold", "fsItalic", "fsUnderline",
+                                                     "fsStrikeOut"};
+        TFontStyles styles;
+        for (const json& style : value) {
+            const auto* name = std::find(std::begin(names), std::end(names),
+                                         style.is_string() ? style.get<std::string_view>() : "");
+            if (name == std::end(names))
+                fail("sets " + context.property + " of " + context.object +
+                     ": Unknown font style " +
+                     (style.is_string() ? style.get<std::string>() : style.dump()));
+            styles.set(std::size_t(name - names));
+        }
+        return styles;
+    }
+
+    template <class Component> Component* component(const json& value) const {
+        const AnsiString name = text(value);
+        const auto found = components.find(name.c_str());
+        if (found == components.end())
+            fail("refers to missing component " + std::string(name.c_str()) + " in " +
+                 context.property + " of " + context.object);
+        auto* typed = dynamic_cast<Component*>(found->second.component);
+        if (!typed)
+            invalid();
+        return typed;
+    }
+
+    TNotifyEvent handler(const json& value) const {
+        const AnsiString name = text(value);
+        const TPublished::Method* method = published.method(name.c_str());
+        if (!method)
+            fail("names unknown method " + std::string(name.c_str()) + "(TObject*) of " +
+                 describe(formName, published.className));
+        return method->bind(form);
+    }
+
+    // Sets the properties of `inner`, the object that the property being set holds.
+    template <class C>
+    void object(C& inner, const char* className, const Properties<C>& properties,
+                const json& value) {
+        if (!value.is_object())
+            invalid();
+        const Context outer = context;
+        setEach(describe(context.property, className), value,
+                [&](const std::string& name, const json& inside) {
+                    return setFrom(properties, inner, name, inside);
+                });
+        context = outer;
+    }
+
+    void tabOrder(TWinControl& control, const json& value) {
+        tabOrders.emplace_back(integer(value), &control);
+    }
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw DescriptionError("Form description " + where + " " + what);
+    }
+
+    [[noreturn]] void invalid() const {
+        fail("sets " + context.property + " of " + context.object + " to an invalid value");
     }
 
 private:
-    [[noreturn]] void fail(const QString& what) const {
-        throw Exception(QStringLiteral("Form description %1 %2").arg(where, what));
+    struct Created {
+        TComponent* component;
+        // As "Name (TClass)".
+        std::string described;
+        const ComponentClass& componentClass;
+        const json* properties;
+    };
+    // What is being set: the object, as "Name (TClass)", and its property.
+    struct Context {
+        std::string object;
+        std::string property;
+    };
+
+    static std::string describe(const std::string& name, const std::string& className) {
+        return name + " (" + className + ")";
     }
 
-    static QString describe(const QObject& object) {
-        return QStringLiteral("%1 (%2)").arg(object.objectName(),
-                                             QString::fromLatin1(object.metaObject()->className()));
+    // The value of `key` in `entry`, or null; refuses keys other than those listed and
+    // values of another JSON type than `kind`.
+    const json* member(const json& entry, const char* key, json::value_t kind,
+                       const char* kindName) const {
+        const auto found = entry.find(key);
+        if (found == entry.end())
+            return nullptr;
+        if (found->type() != kind)
+            fail(std::string("is damaged: its ") + key + " is not " + kindName + ": " +
+                 found->dump());
+        return &*found;
     }
 
-    QObject* createComponent(const QJsonObject& description) {
-        const QString name = description.value(QStringLiteral("name")).toString();
-        const QString className = description.value(QStringLiteral("class")).toString();
-        if (name.isEmpty())
-            fail(QStringLiteral("has a component without a name"));
-        if (findComponent(name))
-            fail(QStringLiteral("has two components named %1").arg(name));
-        const auto maker = componentClasses.find(className);
-        if (maker == componentClasses.end())
-            fail(QStringLiteral("names unknown class %1 for %2").arg(className, name));
-        QObject* component = maker->second(form);
-        component->setObjectName(name);
-
-        const int field = form.metaObject()->indexOfProperty(name.toLatin1().constData());
-        if (field >= 0 &&
-            !form.metaObject()->property(field).write(&form, QVariant::fromValue(component)))
-            fail(QStringLiteral("cannot store %1 in the field of that name")
-                     .arg(describe(*component)));
-        return component;
+    void refuseUnknownKeys(const json& entry, std::initializer_list<std::string_view> known,
+                           const std::string& in) const {
+        for (const auto& [key, value] : entry.items())
+            if (std::find(known.begin(), known.end(), key) == known.end())
+                fail("has unknown key " + key + in);
     }
 
-    QObject* findComponent(const QString& name) const {
-        return form.findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
+    std::string name(const json& entry) const {
+        const json* name = member(entry, "name", json::value_t::string, "a text");
+        return name ? name->get<std::string>() : std::string();
     }
 
-    void setProperties(QObject& object, const QJsonObject& properties) {
-        for (auto property = properties.begin(); property != properties.end(); ++property)
-            setProperty(object, property.key(), property.value());
-    }
+    void createComponent(const json& entry);
 
-    void setProperty(QObject& object, const QString& name, const QJsonValue& value) {
-        const QMetaObject& meta = *object.metaObject();
-        const int index = meta.indexOfProperty(name.toLatin1().constData());
-        if (index < 0) {
-            if (!setPlace(object, name, value))
-                fail(QStringLiteral("sets unknown property %1 of %2").arg(name, describe(object)));
-            return;
-        }
-        setKnownProperty(object, meta.property(index), value);
-    }
-
-    void setKnownProperty(QObject& object, const QMetaProperty& property, const QJsonValue& value) {
-        const QString name = QString::fromLatin1(property.name());
-        const QMetaType type = property.metaType();
-        if (value.isObject() && (type.flags() & QMetaType::PointerToQObject)) {
-            QObject* inner = property.read(&object).value<QObject*>();
-            if (!inner)
-                fail(QStringLiteral("sets %1 of %2, which holds nothing")
-                         .arg(name, describe(object)));
-            setProperties(*inner, value.toObject());
-            // An object whose properties work together applies them once all are set.
-            if (inner->metaObject()->indexOfMethod("Loaded()") >= 0)
-                QMetaObject::invokeMethod(inner, "Loaded");
-            return;
-        }
-        QVariant written;
-        if (value.isString() && (type.flags() & QMetaType::PointerToQObject)) {
-            QObject* component = findComponent(value.toString());
-            if (!component)
-                fail(QStringLiteral("refers to missing component %1 in %2 of %3")
-                         .arg(value.toString(), name, describe(object)));
-            written = QVariant::fromValue(component);
-        } else if (type == QMetaType::fromType<TNotifyEvent>()) {
-            written = QVariant::fromValue(handler(value.toString()));
-        } else {
-            written = value.toVariant();
-        }
-        write(object, property, written);
-    }
-
-    // The one place where a component sees a value: it may refuse it with an Exception.
-    void write(QObject& object, const QMetaProperty& property, const QVariant& value) {
-        const QString name = QString::fromLatin1(property.name());
-        bool written;
-        try {
-            written = property.write(&object, value);
-        } catch (const Exception& refusal) {
-            fail(QStringLiteral("sets %1 of %2: %3").arg(name, describe(object), refusal.Message));
-        }
-        if (!written)
-            fail(QStringLiteral("sets %1 of %2 to an invalid value").arg(name, describe(object)));
-    }
-
-    // The place of a component: the geometry and tab order of a control; for any other
-    // component only its place in the designer, which does nothing at run time.
-    bool setPlace(QObject& object, const QString& name, const QJsonValue& value) {
-        auto* control = qobject_cast<QWidget*>(&object);
-        const bool designerPlace = name == QLatin1String("Left") || name == QLatin1String("Top");
-        const bool controlPlace = designerPlace || name == QLatin1String("Width") ||
-                                  name == QLatin1String("Height") ||
-                                  name == QLatin1String("TabOrder");
-        if (!(control ? controlPlace : designerPlace))
+    template <class C>
+    bool setFrom(const Properties<C>& properties, C& object, std::string_view name,
+                 const json& value) {
+        const auto setter = properties.find(name);
+        if (setter == properties.end())
             return false;
-        if (!value.isDouble())
-            fail(QStringLiteral("sets %1 of %2 to an invalid value").arg(name, describe(object)));
-        if (!control)
-            return true;
-        const int number = value.toInt();
-        QRect geometry = control->geometry();
-        if (name == QLatin1String("Left"))
-            geometry.moveLeft(number);
-        else if (name == QLatin1String("Top"))
-            geometry.moveTop(number);
-        else if (name == QLatin1String("Width"))
-            geometry.setWidth(number);
-        else if (name == QLatin1String("Height"))
-            geometry.setHeight(number);
-        else
-            tabOrder.emplace_back(number, control);
-        control->setGeometry(geometry);
+        setter->second(*this, object, value);
         return true;
     }
 
-    TNotifyEvent handler(const QString& methodName) {
-        const QMetaObject& meta = *form.metaObject();
-        for (int index = 0; index < meta.methodCount(); ++index) {
-            const QMetaMethod method = meta.method(index);
-            if (method.name() == methodName.toLatin1() && method.parameterCount() == 1 &&
-                method.parameterMetaType(0) == QMetaType::fromType<TObject*>()) {
-                TForm* target = &form;
-                return [target, method](TObject* Sender) {
-                    method.invoke(target, Qt::DirectConnection, Q_ARG(TObject*, Sender));
-                };
+    // Sets each of `values` on the object `described`, through `set`, which is false for a
+    // property the object does not have.
+    template <class Set> void setEach(const std::string& described, const json& values, Set set) {
+        context.object = described;
+        for (const auto& [name, value] : values.items()) {
+            context.property = name;
+            bool known;
+            try {
+                known = set(name, value);
+            } catch (const DescriptionError&) {
+                throw;
+            } catch (const Exception& refusal) {
+                fail("sets " + name + " of " + described + ": " + refusal.Message.c_str());
             }
+            if (!known)
+                fail("sets unknown property " + name + " of " + described);
         }
-        fail(QStringLiteral("names unknown method %1(TObject*) of %2")
-                 .arg(methodName, describe(form)));
     }
 
-    // A widget joins the end of the focus chain when it gets its parent, so re-parenting
-    // the controls in tab order gives the chain that order (QWidget::setTabOrder cannot
-    // move the first widget of a chain in Qt 6.4).
+    // A component takes the properties of its class and of its kind: a control its place,
+    // size, tab order and accessible name, any other component its place in the designer.
+    void setComponentProperties(const Created& created);
+
     void applyTabOrder() {
-        std::stable_sort(tabOrder.begin(), tabOrder.end(),
+        std::stable_sort(tabOrders.begin(), tabOrders.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [order, control] : tabOrder) {
-            control->setParent(nullptr);
-            control->setParent(&form);
-        }
+        std::vector<TWinControl*> controls;
+        for (const auto& [order, control] : tabOrders)
+            controls.push_back(control);
+        form.SetTabOrder(controls);
     }
 
     TForm& form;
-    const QString where;
-    std::vector<std::pair<int, QWidget*>> tabOrder;
+    const TPublished& published;
+    const std::string where;
+    std::string formName;
+    Context context;
+    std::map<std::string, Created, std::less<>> components;
+    std::vector<Created*> creationOrder;
+    std::vector<std::pair<int, TWinControl*>> tabOrders;
 };
+
+// The property tables of the layer's classes.
+
+const Properties<TFont> fontProperties{
+    {"Charset",
+     [](Loader& l, TFont& f, const json& v) {
+         f.Charset = l.choice(v, {std::pair{std::string_view("DEFAULT_CHARSET"), DEFAULT_CHARSET}});
+     }},
+    {"Color",
+     [](Loader& l, TFont& f, const json& v) {
+         f.Color = l.choice(v, {std::pair{std::string_view("clWindowText"), clWindowText}});
+     }},
+    {"Height", [](Loader& l, TFont& f, const json& v) { f.Height = l.integer(v); }},
+    {"Name", [](Loader& l, TFont& f, const json& v) { f.Name = l.text(v); }},
+    {"Style", [](Loader& l, TFont& f, const json& v) { f.Style = l.fontStyles(v); }},
+};
+
+const Properties<TForm> formProperties{
+    {"Left", [](Loader& l, TForm& f, const json& v) { f.SetLeft(l.integer(v)); }},
+    {"Top", [](Loader& l, TForm& f, const json& v) { f.SetTop(l.integer(v)); }},
+    {"Width", [](Loader& l, TForm& f, const json& v) { f.SetWidth(l.integer(v)); }},
+    {"Height", [](Loader& l, TForm& f, const json& v) { f.SetHeight(l.integer(v)); }},
+    {"Caption", [](Loader& l, TForm& f, const json& v) { f.SetCaption(l.text(v)); }},
+    {"Font",
+     [](Loader& l, TForm& f, const json& v) {
+         l.object(*f.Font(), "TFont", fontProperties, v);
+         f.Font()->Changed();
+     }},
+    {"PixelsPerInch", [](Loader& l, TForm& f, const json& v) { f.PixelsPerInch = l.integer(v); }},
+    {"TextHeight", [](Loader& l, TForm& f, const json& v) { f.TextHeight = l.integer(v); }},
+};
+
+const Properties<TWinControl> controlProperties{
+    {"Left", [](Loader& l, TWinControl& c, const json& v) { c.SetLeft(l.integer(v)); }},
+    {"Top", [](Loader& l, TWinControl& c, const json& v) { c.SetTop(l.integer(v)); }},
+    {"Width", [](Loader& l, TWinControl& c, const json& v) { c.SetWidth(l.integer(v)); }},
+    {"Height", [](Loader& l, TWinControl& c, const json& v) { c.SetHeight(l.integer(v)); }},
+    {"TabOrder", [](Loader& l, TWinControl& c, const json& v) { l.tabOrder(c, v); }},
+    {"accessibleName",
+     [](Loader& l, TWinControl& c, const json& v) { c.SetAccessibleName(l.text(v)); }},
+};
+
+// Left and Top of a component that is no control: its place in the designer, which does
+// nothing at run time.
+const Properties<TComponent> designerProperties{
+    {"Left", [](Loader& l, TComponent&, const json& v) { l.integer(v); }},
+    {"Top", [](Loader& l, TComponent&, const json& v) { l.integer(v); }},
+};
+
+const Properties<TTreeView> treeViewProperties{
+    {"Indent", [](Loader& l, TTreeView& t, const json& v) { t.SetIndent(l.integer(v)); }},
+    {"Images",
+     [](Loader& l, TTreeView& t, const json& v) { t.Images = l.component<TImageList>(v); }},
+};
+
+const Properties<TBitBtn> bitBtnProperties{
+    {"Caption", [](Loader& l, TBitBtn& b, const json& v) { b.SetCaption(l.text(v)); }},
+    {"Kind",
+     [](Loader& l, TBitBtn& b, const json& v) {
+         b.SetKind(l.choice(v, {std::pair{std::string_view("bkCustom"), bkCustom},
+                                std::pair{std::string_view("bkRetry"), bkRetry}}));
+     }},
+    {"OnClick", [](Loader& l, TBitBtn& b, const json& v) { b.OnClick = l.handler(v); }},
+};
+
+const Properties<TImageList> imageListProperties{
+    {"Bitmap", [](Loader& l, TImageList& i, const json& v) { i.SetBitmap(l.text(v)); }},
+};
+
+const Properties<TOpenDialog> openDialogProperties{};
+
+template <class C, const Properties<C>& properties> constexpr ComponentClass componentClass() {
+    return {[](TForm& owner) -> TComponent* { return new C(&owner); },
+            [](Loader& loader, TComponent& component, std::string_view name, const json& value) {
+                const auto setter = properties.find(name);
+                if (setter == properties.end())
+                    return false;
+                setter->second(loader, static_cast<C&>(component), value);
+                return true;
+            }};
+}
+
+const std::map<std::string, ComponentClass, std::less<>> componentClasses{
+    {"TBitBtn", componentClass<TBitBtn, bitBtnProperties>()},
+    {"TImageList", componentClass<TImageList, imageListProperties>()},
+    {"TOpenDialog", componentClass<TOpenDialog, openDialogProperties>()},
+    {"TTreeView", componentClass<TTreeView, treeViewProperties>()},
+};
+
+void Loader::load(std::string_view description) {
+    json root;
+    try {
+        root = json::parse(description);
+    } catch (const json::parse_error& error) {
+        // nlohmann's text starts with its own code in brackets.
+        const std::string text = error.what();
+        fail("is damaged at offset " + std::to_string(error.byte) + ": " +
+             text.substr(text.find("] ") == std::string::npos ? 0 : text.find("] ") + 2));
+    }
+    if (!root.is_object())
+        fail("is damaged: it is not an object");
+    refuseUnknownKeys(root, {"name", "class", "properties", "components"}, "");
+    const json* formClass = member(root, "class", json::value_t::string, "a text");
+    const std::string className = formClass ? formClass->get<std::string>() : std::string();
+    if (className != published.className)
+        fail("describes class " + className + ", not " + published.className);
+    formName = name(root);
+    SetComponentName(form, formName);
+
+    // The form first: its font is then the one its controls are made with.
+    if (const json* properties = member(root, "properties", json::value_t::object, "an object"))
+        setEach(describe(formName, className), *properties,
+                [&](const std::string& name, const json& value) {
+                    return setFrom(formProperties, form, name, value);
+                });
+
+    if (const json* list = member(root, "components", json::value_t::array, "a list"))
+        for (const json& entry : *list)
+            createComponent(entry);
+    for (const TPublished::Field& field : published.fields)
+        if (components.find(field.name) == components.end())
+            fail("has no component for the field " + std::string(field.name));
+    for (const Created* created : creationOrder)
+        if (created->properties)
+            setComponentProperties(*created);
+    applyTabOrder();
+}
+
+void Loader::createComponent(const json& entry) {
+    if (!entry.is_object())
+        fail("has a component that is not an object: " + entry.dump());
+    const std::string componentName = name(entry);
+    if (componentName.empty())
+        fail("has a component without a name");
+    refuseUnknownKeys(entry, {"name", "class", "properties"}, " in " + componentName);
+    const json* classEntry = member(entry, "class", json::value_t::string, "a text");
+    const std::string className = classEntry ? classEntry->get<std::string>() : std::string();
+    if (components.find(componentName) != components.end())
+        fail("has two components named " + componentName);
+    const auto maker = componentClasses.find(className);
+    if (maker == componentClasses.end())
+        fail("names unknown class " + className + " for " + componentName);
+
+    TComponent* component = maker->second.create(form);
+    SetComponentName(*component, componentName);
+    const json* properties = member(entry, "properties", json::value_t::object, "an object");
+    Created& created =
+        components
+            .emplace(componentName, Created{component, describe(componentName, className),
+                                            maker->second, properties})
+            .first->second;
+    creationOrder.push_back(&created);
+    if (const TPublished::Field* field = published.field(componentName);
+        field && !field->store(form, component))
+        fail("cannot store " + describe(componentName, className) + " in the field of that name");
+}
+
+void Loader::setComponentProperties(const Created& created) {
+    auto* control = dynamic_cast<TWinControl*>(created.component);
+    setEach(created.described, *created.properties,
+            [&](const std::string& name, const json& value) {
+                return created.componentClass.set(*this, *created.component, name, value) ||
+                       (control ? setFrom(controlProperties, *control, name, value)
+                                : setFrom(designerProperties, *created.component, name, value));
+            });
+}
 
 } // namespace
 
-void loadFormDescription(TForm& form, const QByteArray& description, const QString& where) {
-    Loader(form, where).load(description);
+void loadFormDescription(TForm& form, const TPublished& published, std::string_view description,
+                         const AnsiString& where) {
+    Loader(form, published, where).load(description);
 }

@@ -1,15 +1,17 @@
-#include "vcl/TImageList.h"
+#include "vcl/qt/TImageList.h"
+
+#include <string>
 
 #include "vcl/Exception.h"
+#include "vcl/qt/qtString.h"
 
-void TImageList::SetBitmap(const QString& file) {
-    const QPixmap strip(file);
+void TImageList::SetBitmap(const AnsiString& resource) {
+    const QPixmap strip(QStringLiteral(":/") + toQString(resource));
     if (strip.isNull() || strip.height() != Height || strip.width() % Width != 0)
-        throw Exception(QStringLiteral("Image strip %1 is missing or not a row of %2 x %3 pictures")
-                            .arg(file)
-                            .arg(Width)
-                            .arg(Height));
-    bitmap = file;
+        throw Exception("Image strip " + std::string(resource.c_str()) +
+                        " is missing or not a row of " + std::to_string(Width) + " x " +
+                        std::to_string(Height) + " pictures");
+    bitmap = resource;
     images.clear();
     icons.clear();
     for (int left = 0; left < strip.width(); left += Width)

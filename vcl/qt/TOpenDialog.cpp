@@ -1,4 +1,4 @@
-#include "vcl/TOpenDialog.h"
+#include "vcl/qt/TOpenDialog.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -30,6 +30,7 @@ bool TOpenDialog::Execute() {
     dialog.setIconProvider(&types);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    FileName = QFile::encodeName(dialog.selectedFiles().value(0));
+    const QByteArray path = QFile::encodeName(dialog.selectedFiles().value(0));
+    FileName = AnsiString(path.constData(), std::size_t(path.size()));
     return true;
 }

@@ -1,8 +1,8 @@
-#include "vcl/TTreeNodes.h"
+#include "vcl/qt/TTreeNodes.h"
 
 #include <QTreeWidget>
 
-#include "vcl/TTreeNode.h"
+#include "vcl/qt/TTreeNode.h"
 
 void TTreeNodes::Clear() {
     tree.clear();

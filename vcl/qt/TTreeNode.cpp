@@ -1,9 +1,9 @@
-#include "vcl/TTreeNode.h"
+#include "vcl/qt/TTreeNode.h"
 
-#include "vcl/TTreeView.h"
+#include "vcl/qt/TTreeView.h"
 
 TTreeNode::TTreeNode(const AnsiString& text) {
-    setText(0, QString::fromUtf8(text));
+    setText(0, QString::fromUtf8(text.c_str(), text.Length()));
 }
 
 TTreeNode* TTreeNode::GetParent() const {

@@ -1,15 +1,21 @@
-#include "vcl/TBitBtn.h"
+#include "vcl/qt/TBitBtn.h"
 
 #include <QIcon>
 
-#include "vcl/TApplication.h"
+#include "vcl/qt/TApplication.h"
+#include "vcl/qt/qtString.h"
 
-TBitBtn::TBitBtn(TComponent* Owner) : QPushButton(qobject_cast<QWidget*>(Owner)) {
+TBitBtn::TBitBtn(TComponent* Owner)
+    : QPushButton(qobject_cast<QWidget*>(Owner)), TWinControl(static_cast<QWidget&>(*this)) {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick)
             Application->HandleEvent([this] { OnClick(this); });
     });
+}
+
+void TBitBtn::SetCaption(const AnsiString& value) {
+    setText(toQString(value));
 }
 
 void TBitBtn::SetKind(TBitBtnKind value) {

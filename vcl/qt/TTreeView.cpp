@@ -1,9 +1,10 @@
-#include "vcl/TTreeView.h"
+#include "vcl/qt/TTreeView.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 
-TTreeView::TTreeView(TComponent* Owner) : QTreeWidget(qobject_cast<QWidget*>(Owner)) {
+TTreeView::TTreeView(TComponent* Owner)
+    : QTreeWidget(qobject_cast<QWidget*>(Owner)), TWinControl(static_cast<QWidget&>(*this)) {
     setColumnCount(1);
     setHeaderHidden(true);
     // The one column is as wide as its widest row, so deep nodes scroll into view sideways.

@@ -1,9 +1,11 @@
-#include "vcl/TApplication.h"
+#include "vcl/qt/TApplication.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+
+#include "vcl/qt/qtString.h"
 
 TApplication* Application = nullptr;
 
@@ -17,7 +19,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    QPixmap icon(QStringLiteral(":/MAINICON.xpm"));
+    QPixmap icon(QStringLiteral(":/MAINICON"));
     if (!icon.isNull())
         setWindowIcon(icon);
     if (platformTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -25,10 +27,10 @@ void TApplication::Initialize() {
         installTranslator(&platformTexts);
 }
 
-void TApplication::SetTitle(const QString& value) {
+void TApplication::SetTitle(const AnsiString& value) {
     title = value;
     // Not the display name: Qt would append that to every window title.
-    setApplicationName(value);
+    setApplicationName(toQString(value));
 }
 
 void TApplication::Run() {
@@ -39,8 +41,8 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const Exception& exception) {
-    QMessageBox box(QMessageBox::Critical, title, exception.Message, QMessageBox::Ok,
-                    activeWindow());
+    QMessageBox box(QMessageBox::Critical, toQString(title), toQString(exception.Message),
+                    QMessageBox::Ok, activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -51,8 +53,8 @@ void TApplication::HandleEvent(const std::function<void()>& handler) {
     } catch (const Exception& exception) {
         ShowException(exception);
     } catch (const std::exception& exception) {
-        ShowException(Exception(QString::fromLocal8Bit(exception.what())));
+        ShowException(Exception(exception.what()));
     } catch (...) {
-        ShowException(Exception(QStringLiteral("Unknown exception")));
+        ShowException(Exception("Unknown exception"));
     }
 }
