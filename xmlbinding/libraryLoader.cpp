@@ -1,7 +1,9 @@
-#include <zandrel/libraryLoader.h>
+#include "xmlbinding/libraryLoader.h"
 
 #ifdef _WIN32
 #include <windows.h>
+
+namespace zandrelLoader {
 
 LibraryHandle openLibrary(const char* file) {
     return LoadLibraryA(file);
@@ -11,8 +13,12 @@ LibraryFunction findFunction(LibraryHandle library, const char* name) {
     return reinterpret_cast<LibraryFunction>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
+} // namespace zandrelLoader
+
 #else
 #include <dlfcn.h>
+
+namespace zandrelLoader {
 
 LibraryHandle openLibrary(const char* file) {
     return dlopen(file, RTLD_NOW | RTLD_LOCAL);
@@ -21,5 +27,7 @@ LibraryHandle openLibrary(const char* file) {
 LibraryFunction findFunction(LibraryHandle library, const char* name) {
     return reinterpret_cast<LibraryFunction>(dlsym(library, name));
 }
+
+} // namespace zandrelLoader
 
 #endif

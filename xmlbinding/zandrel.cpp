@@ -2,15 +2,16 @@
 
 #include <utility>
 
+#include "xmlbinding/libraryLoader.h"
 #include "xmlbinding/parserLibrary.h"
 
 zandrel::zandrel() {
-    libraryHandle = openLibrary(parserLibrary);
+    libraryHandle = zandrelLoader::openLibrary(parserLibrary);
     if (!libraryHandle)
         return;
 
 #define ZANDREL_LOOK_UP(name)                                                                      \
-    name = reinterpret_cast<decltype(name)>(findFunction(libraryHandle, "XML_" #name));
+    name = reinterpret_cast<decltype(name)>(zandrelLoader::findFunction(libraryHandle, "XML_" #name));
     ZANDREL_ENTRY_POINTS(ZANDREL_LOOK_UP)
 #undef ZANDREL_LOOK_UP
 

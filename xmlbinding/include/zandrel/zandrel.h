@@ -4,8 +4,6 @@
 
 #include <expat.h>
 
-#include "libraryLoader.h"
-
 // The expat functions the wrapper binds, in binding order. The one list declares the
 // members and drives their look-up by the library's exact names ("XML_" + member name).
 #define ZANDREL_ENTRY_POINTS(X)                                                                    \
@@ -35,7 +33,8 @@ public:
 #undef ZANDREL_DECLARE_ENTRY_POINT
 
     XML_Parser parserHandle = nullptr;
-    LibraryHandle libraryHandle = nullptr;
+    // What the system's loader returned for the library; null when it could not be loaded.
+    void* libraryHandle = nullptr;
 
     zandrel();
     ~zandrel();

@@ -1,7 +1,9 @@
 #pragma once
 
 // The operating system's loader, reduced to what the binding needs. A library once
-// opened stays loaded until the process ends: there is deliberately no close.
+// opened stays loaded until the process ends: there is deliberately no close. Inside the
+// wrapper only, in a namespace of its own: a program linking the wrapper keeps these names.
+namespace zandrelLoader {
 
 using LibraryHandle = void*;
 using LibraryFunction = void (*)();
@@ -11,3 +13,5 @@ LibraryHandle openLibrary(const char* file);
 
 // The library's function of exactly the name `name`; null when there is none.
 LibraryFunction findFunction(LibraryHandle library, const char* name);
+
+} // namespace zandrelLoader
