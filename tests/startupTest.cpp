@@ -36,6 +36,8 @@ class StartupTest : public QObject {
 
 private slots:
     void initTestCase() { setAsideDamagedDescription(); }
+    // No title from an earlier start: each start sets its own before anything can fail.
+    void init() { Application->SetTitle(""); }
 
     // Runs first, while the program's own description is in place.
     void showsTheMainFormAndEndsWhenItCloses() {

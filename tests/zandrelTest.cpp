@@ -221,4 +221,24 @@ TEST_CASE(handlerExceptionIsKeptUntilParseReturns) {
     CHECK_EQ(parser.log, "<a#<d/d/a");
 }
 
+// Throws at the processing instruction "stop" and records every other event.
+class ThrowsAtStop : public Recorder {
+protected:
+    void onProcessingInstruction(const XML_Char* target, const XML_Char* data) override {
+        if (text(target) == "stop")
+            throw Failure("stop");
+        Recorder::onProcessingInstruction(target, data);
+    }
+};
+
+// After a handler's exception no kind of event reaches a handler: declarations, text,
+// instructions and the default handler's comments are dropped as elements are.
+TEST_CASE(afterAHandlerExceptionNoKindOfEventIsForwarded) {
+    ThrowsAtStop parser;
+    parser.parse(R"(<?stop?><!DOCTYPE r [<!NOTATION n SYSTEM "n.txt">)"
+                 R"(<!ENTITY u SYSTEM "u.bin" NDATA n>]><r>text<?pi data?><!--c--><e/></r>)");
+    CHECK_EQ(parser.log, "");
+    CHECK_THROWS(Failure, parser.rethrowHandlerException());
+}
+
 CHECK_MAIN
