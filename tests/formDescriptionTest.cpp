@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "tests/boxWatcher.h"
 #include "tests/vclTestMain.h"
@@ -21,16 +22,20 @@ public:
 
     int clicks = 0;
     TObject* sender = nullptr;
-    // What the next clicks throw: an Exception, a std::exception, or nothing.
-    enum class Failure { none, exception, standard } failure = Failure::none;
+    // What the next clicks throw: an Exception or a std::exception with `message`, something
+    // else, or nothing.
+    enum class Failure { none, exception, standard, other } failure = Failure::none;
+    std::string message;
 
     void ButtonClick(TObject* Sender) {
         ++clicks;
         sender = Sender;
         if (failure == Failure::exception)
-            throw Exception("<b>not bold</b> in &lt;here&gt;");
+            throw Exception(message);
         if (failure == Failure::standard)
-            throw std::runtime_error("<i>standard</i>");
+            throw std::runtime_error(message);
+        if (failure == Failure::other)
+            throw 42;
     }
     void NotAHandler(int) {}
 
@@ -95,6 +100,72 @@ private slots:
         QTest::mouseClick(form.Button, Qt::LeftButton);
         QCOMPARE(form.clicks, 1);
         QCOMPARE(form.sender, form.Button);
+    }
+
+    // The form's font as the description gives it, which the controls take; where the family
+    // is missing, the platform's sans-serif stands in.
+    void theFontComesFromTheDescription_data() {
+        QTest::addColumn<QByteArray>("font");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("styles");
+        const int platformPixels = QApplication::font().pixelSize();
+        QTest::newRow("none") << QByteArray() << platformPixels << "";
+        QTest::newRow("height") << QByteArray(R"({"Height": -13})") << 13 << "";
+        QTest::newRow("regular") << QByteArray(R"({"Height": -11, "Style": []})") << 11 << "";
+        QTest::newRow("bold and underlined")
+            << QByteArray(R"({"Style": ["fsUnderline", "fsBold"]})") << platformPixels << "bu";
+        QTest::newRow("every style")
+            << QByteArray(R"({"Style": ["fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"]})")
+            << platformPixels << "bius";
+        QTest::newRow("italic and struck out")
+            << QByteArray(R"({"Style": ["fsItalic", "fsStrikeOut"]})") << platformPixels << "is";
+    }
+
+    void theFontComesFromTheDescription() {
+        QFETCH(QByteArray, font);
+        QFETCH(int, pixels);
+        QFETCH(QString, styles);
+        TFormProbe form(nullptr);
+        QByteArray description = probe();
+        if (!font.isEmpty())
+            description.replace(R"("Caption": "Probe")", R"("Caption": "Probe", "Font": )" + font);
+        load(form, description);
+        for (QWidget* widget : std::initializer_list<QWidget*>{&form, form.Button, form.Tree}) {
+            const QFont shown = widget->font();
+            QCOMPARE(shown.pixelSize(), pixels);
+            QString has;
+            for (const auto& [letter, on] : {std::pair{'b', shown.bold()}, {'i', shown.italic()},
+                                             {'u', shown.underline()}, {'s', shown.strikeOut()}})
+                if (on)
+                    has += QLatin1Char(letter);
+            QCOMPARE(has, styles);
+        }
+        QCOMPARE(form.Font()->Height, -qMax(pixels, 0));
+    }
+
+    void aMissingFamilyFallsBackToSansSerif() {
+        TFormProbe form(nullptr);
+        load(form, probe().replace(R"("Caption": "Probe")",
+                                   R"("Caption": "Probe", "Font": {"Name": "No Such Family"})"));
+        QCOMPARE(form.Button->font().families(), QStringList{QStringLiteral("No Such Family")});
+        QCOMPARE(form.Button->font().styleHint(), QFont::SansSerif);
+    }
+
+    // A click is a press and a release on the button; a press dragged off it does nothing.
+    void theButtonActsOnAClickNotAPress() {
+        TFormProbe form(nullptr);
+        load(form, probe());
+        form.show();
+        QTest::mousePress(form.Button, Qt::LeftButton);
+        QCOMPARE(form.clicks, 0);
+        QTest::mouseRelease(form.Button, Qt::LeftButton);
+        QCOMPARE(form.clicks, 1);
+
+        const QPoint off(-10, -10);
+        QTest::mousePress(form.Button, Qt::LeftButton);
+        QTest::mouseMove(form.Button, off);
+        QTest::mouseRelease(form.Button, Qt::LeftButton, {}, off);
+        QCOMPARE(form.clicks, 1);
     }
 
     void refusesBadDescriptions_data() {
@@ -172,6 +243,9 @@ private slots:
         QTest::newRow("missing image strip")
             << probe().replace("IMAGELIST", "NONE")
             << "sets Bitmap of List (TImageList): Image strip NONE is missing";
+        QTest::newRow("image strip of a picture and a half")
+            << probe().replace("IMAGELIST", "ODDSTRIP")
+            << "Image strip ODDSTRIP is missing or not a row of 16 x 16 pictures";
     }
 
     void refusesBadDescriptions() {
@@ -201,20 +275,32 @@ private slots:
 
     void clickFailuresAreShownAndTheLoopGoesOn_data() {
         QTest::addColumn<int>("failure");
+        QTest::addColumn<QByteArray>("thrown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Exception")
-            << int(TFormProbe::Failure::exception) << "<b>not bold</b> in &lt;here&gt;";
-        QTest::newRow("std::exception") << int(TFormProbe::Failure::standard) << "<i>standard</i>";
+        QTest::newRow("Exception") << int(TFormProbe::Failure::exception)
+                                   << QByteArray("<b>not bold</b> in &lt;here&gt;")
+                                   << "<b>not bold</b> in &lt;here&gt;";
+        QTest::newRow("std::exception") << int(TFormProbe::Failure::standard)
+                                        << QByteArray("<i>standard</i>") << "<i>standard</i>";
+        const QString nonAscii = QStringLiteral("Gr\u00f6\u00dfe 20 \u20ac, \u65e5\u672c");
+        QTest::newRow("Exception outside ASCII")
+            << int(TFormProbe::Failure::exception) << nonAscii.toUtf8() << nonAscii;
+        QTest::newRow("std::exception outside ASCII")
+            << int(TFormProbe::Failure::standard) << nonAscii.toUtf8() << nonAscii;
+        QTest::newRow("no std::exception")
+            << int(TFormProbe::Failure::other) << QByteArray() << "Unknown exception";
     }
 
     void clickFailuresAreShownAndTheLoopGoesOn() {
         QFETCH(int, failure);
+        QFETCH(QByteArray, thrown);
         QFETCH(QString, message);
         Application->SetTitle("Probe title");
         TFormProbe form(nullptr);
         load(form, probe());
         form.show();
         form.failure = TFormProbe::Failure(failure);
+        form.message = thrown.toStdString();
         BoxWatcher watcher;
         QTest::mouseClick(form.Button, Qt::LeftButton);
         QTest::mouseClick(form.Button, Qt::LeftButton);

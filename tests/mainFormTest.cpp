@@ -200,6 +200,12 @@ private slots:
         QCOMPARE(imageOf(icon, QIcon::Normal), first);
         QCOMPARE(imageOf(icon, QIcon::Selected), first);
         form->TreeViewMain->Items().Clear();
+
+        // A node in a tree that is no TTreeView has no pictures to show.
+        QTreeWidget plain;
+        auto* stray = new TTreeNode("stray");
+        plain.addTopLevelItem(stray);
+        QVERIFY(!stray->data(0, Qt::DecorationRole).isValid());
     }
 };
 

@@ -12,7 +12,7 @@ TTreeNode* TTreeNode::GetParent() const {
 
 QVariant TTreeNode::data(int column, int role) const {
     if (role == Qt::DecorationRole && column == 0)
-        if (auto* view = static_cast<TTreeView*>(treeWidget()); view && view->Images)
+        if (auto* view = qobject_cast<TTreeView*>(treeWidget()); view && view->Images)
             return view->Images->Icon(ImageIndex, SelectedIndex);
     return QTreeWidgetItem::data(column, role);
 }
