@@ -6,15 +6,19 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -37,6 +41,31 @@ QByteArray fixture(const char* name) {
         throw std::runtime_error("missing fixture");
     return file.readAll();
 }
+
+// The size of the one allocation that is to fail, once; 0 for none.
+std::atomic<std::size_t> failingAllocation{0};
+
+} // namespace
+
+// Every allocation of the test program, so that one of them can be made to fail.
+void* operator new(std::size_t size) {
+    std::size_t failing = size;
+    if (size && failingAllocation.compare_exchange_strong(failing, 0))
+        throw std::bad_alloc();
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
 
 // Ends the test program when it is not dismissed within a few seconds: a command that waits
 // for another program would otherwise hang the test for good.
@@ -81,6 +110,38 @@ struct OtherEnd {
     }
 };
 
+// Root may open any file for writing; without CAP_DAC_OVERRIDE it is held to the file's mode
+// as every other user is, for as long as this lives.
+class HeldToFileModes {
+public:
+    HeldToFileModes() {
+        if (syscall(SYS_capget, &header, saved) != 0)
+            throw std::runtime_error("cannot read the capabilities");
+        __user_cap_data_struct held[2] = {saved[0], saved[1]};
+        held[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        if (syscall(SYS_capset, &header, held) != 0)
+            throw std::runtime_error("cannot drop CAP_DAC_OVERRIDE");
+    }
+    ~HeldToFileModes() { syscall(SYS_capset, &header, saved); }
+    HeldToFileModes(const HeldToFileModes&) = delete;
+    HeldToFileModes& operator=(const HeldToFileModes&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+};
+
+// The process's controlling terminal, as the kernel numbers it; 0 for none.
+int controllingTerminal() {
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no /proc/self/stat");
+    // The fields after the command's name, which is in parentheses: state, ppid, pgrp,
+    // session, tty_nr.
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2).split(' ').value(4).toInt();
+}
+
 enum class Special { pipeWithoutWriter, silentWriter, writerDone, terminal, ptmx, zero, null };
 
 } // namespace
@@ -91,6 +152,7 @@ class ParseCommandTest : public QObject {
     Q_OBJECT
 
     std::optional<CommandRunner> runner;
+    bool terminalFree = false;
 
     QString write(const QString& name, const QByteArray& content) {
         return runner->write(name, content);
@@ -98,7 +160,16 @@ class ParseCommandTest : public QObject {
     QString parse(std::optional<QString> path) { return runner->parse(std::move(path)); }
 
 private slots:
-    void initTestCase() { runner.emplace(); }
+    void initTestCase() {
+        // A session of its own, without a terminal: a terminal the command opened would
+        // become its controlling terminal unless the open says otherwise. A process that
+        // leads a group (started by a shell's job control) cannot have one.
+        setsid();
+        terminalFree = getsid(0) == getpid() && controllingTerminal() == 0;
+        if (!terminalFree)
+            qInfo("not a session leader without a terminal: terminals are not watched");
+        runner.emplace();
+    }
 
     void showsTheElementsOfTheFirst512Bytes_data() {
         QTest::addColumn<QString>("name");
@@ -232,6 +303,8 @@ private slots:
             Watchdog watchdog(QTest::currentDataTag());
             QCOMPARE(parse(path), expected);
         }
+        if (terminalFree)
+            QCOMPARE(controllingTerminal(), 0);
         QCOMPARE(parse(write(QStringLiteral("after.xml"), "<after/>")), QStringLiteral("after"));
     }
 
@@ -268,6 +341,14 @@ private slots:
         }
     }
 
+    // The file is only read: one that its reader may not write opens and parses as any other.
+    void aFileNobodyMayWriteIsRead() {
+        const QString path = write(QStringLiteral("read-only.xml"), "<a><b/></a>");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        HeldToFileModes modes;
+        QCOMPARE(parse(path), QStringLiteral("a(b)"));
+    }
+
     // The dialog goes into a folder rather than confirm it; the user then cancels.
     void aFolderIsNotAFile() {
         QCOMPARE(parse(write(QStringLiteral("before.xml"), "<before/>")), QStringLiteral("before"));
@@ -299,30 +380,27 @@ private slots:
         QCOMPARE(parse(path), QString());
     }
 
-    // The tree fails as it takes its second node: the box shows why, the nodes it took stay,
-    // no later event reaches it, and the window goes on.
+    // The tree fails as it takes its third node, in the program's own code (the copy of a
+    // long name finds no memory): the box shows why, the nodes it took stay, no later event
+    // reaches it, and the window goes on.
     void aHandlerFailureIsShownAndTheWindowGoesOn() {
-        const QString path = write(QStringLiteral("three.xml"), "<a><b/><c/></a>");
-        int inserted = 0;
-        auto refusal =
-            connect(runner->form->TreeViewMain->model(), &QAbstractItemModel::rowsInserted, [&] {
-                if (++inserted == 2)
-                    throw Exception("the tree is full");
-            });
+        const QByteArray name(332, 'n');
+        const QString path = write(QStringLiteral("three.xml"), "<a><b/><" + name + "/><c/></a>");
         {
             FileDialogDriver dialogs(path);
             BoxWatcher boxes;
+            failingAllocation = std::size_t(name.size()) + 1;
             QTest::mouseClick(runner->form->BitBtnGo, Qt::LeftButton);
-            disconnect(refusal);
+            QCOMPARE(failingAllocation.exchange(0), std::size_t(0));
             QCOMPARE(dialogs.shown, 1);
             QCOMPARE(boxes.boxes.size(), 1);
             QCOMPARE(boxes.boxes.front().title, QStringLiteral("Sample zandrel application"));
-            QCOMPARE(boxes.boxes.front().text, QStringLiteral("the tree is full"));
+            QCOMPARE(boxes.boxes.front().text, QStringLiteral("std::bad_alloc"));
         }
         QCOMPARE(outline(*runner->form->TreeViewMain), QStringLiteral("a(b)"));
         QCOMPARE(runner->form->parser, nullptr);
         QVERIFY(runner->form->isVisible());
-        QCOMPARE(parse(path), QStringLiteral("a(b, c)"));
+        QCOMPARE(parse(path), QStringLiteral("a(b, %1, c)").arg(QLatin1String(name)));
     }
 };
 
