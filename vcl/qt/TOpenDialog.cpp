@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QIdentityProxyModel>
 #include <QMimeDatabase>
 
 namespace {
@@ -20,17 +21,39 @@ public:
     }
 };
 
+// The dialog's files as its own model has them, but for the header's picture: the model makes
+// that picture anew on every paint, and each new one takes a new place in the program's
+// pixmap cache, which so grows with every showing of the dialog.
+class NoHeaderPicture : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        return role == Qt::DecorationRole
+                   ? QVariant()
+                   : QIdentityProxyModel::headerData(section, orientation, role);
+    }
+};
+
 } // namespace
 
+TOpenDialog::TOpenDialog(TComponent* Owner) : QObject(Owner), types(new TypeByName) {}
+
+TOpenDialog::~TOpenDialog() {
+    delete dialog;
+}
+
 bool TOpenDialog::Execute() {
-    TypeByName types;
-    QFileDialog dialog(qobject_cast<QWidget*>(parent()));
-    // The platform's own title; a native dialog would otherwise show none.
-    dialog.setWindowTitle(QFileDialog::tr("Open"));
-    dialog.setIconProvider(&types);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!dialog) {
+        dialog = new QFileDialog(qobject_cast<QWidget*>(parent()));
+        // The platform's own title; a native dialog would otherwise show none.
+        dialog->setWindowTitle(QFileDialog::tr("Open"));
+        dialog->setIconProvider(types.get());
+        dialog->setProxyModel(new NoHeaderPicture(dialog));
+    }
+    if (dialog->exec() != QDialog::Accepted)
         return false;
-    const QByteArray path = QFile::encodeName(dialog.selectedFiles().value(0));
+    const QByteArray path = QFile::encodeName(dialog->selectedFiles().value(0));
     FileName = AnsiString(path.constData(), std::size_t(path.size()));
     return true;
 }
