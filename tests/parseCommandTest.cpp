@@ -47,7 +47,8 @@ std::atomic<std::size_t> failingAllocation{0};
 
 } // namespace
 
-// Every allocation of the test program, so that one of them can be made to fail.
+// Every allocation of the test program, so that one of them can be made to fail; each form
+// of new and delete alike, so that all of them pair (the sanitizers check that they do).
 void* operator new(std::size_t size) {
     std::size_t failing = size;
     if (size && failingAllocation.compare_exchange_strong(failing, 0))
@@ -56,12 +57,35 @@ void* operator new(std::size_t size) {
         return memory;
     throw std::bad_alloc();
 }
-
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
+    return operator new(size, nothrow);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
-
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
 void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
 
@@ -344,7 +368,8 @@ private slots:
     // The file is only read: one that its reader may not write opens and parses as any other.
     void aFileNobodyMayWriteIsRead() {
         const QString path = write(QStringLiteral("read-only.xml"), "<a><b/></a>");
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         HeldToFileModes modes;
         QCOMPARE(parse(path), QStringLiteral("a(b)"));
     }

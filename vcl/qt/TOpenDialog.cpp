@@ -23,7 +23,7 @@ public:
 
 // The dialog's files as its own model has them, but for the header's picture: the model makes
 // that picture anew on every paint, and each new one takes a new place in the program's
-// pixmap cache, which so grows with every showing of the dialog.
+// pixmap cache, which so grew with every command by what the dialog had painted.
 class NoHeaderPicture : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -37,23 +37,18 @@ public:
 
 } // namespace
 
-TOpenDialog::TOpenDialog(TComponent* Owner) : QObject(Owner), types(new TypeByName) {}
-
-TOpenDialog::~TOpenDialog() {
-    delete dialog;
-}
-
 bool TOpenDialog::Execute() {
-    if (!dialog) {
-        dialog = new QFileDialog(qobject_cast<QWidget*>(parent()));
-        // The platform's own title; a native dialog would otherwise show none.
-        dialog->setWindowTitle(QFileDialog::tr("Open"));
-        dialog->setIconProvider(types.get());
-        dialog->setProxyModel(new NoHeaderPicture(dialog));
-    }
-    if (dialog->exec() != QDialog::Accepted)
+    // Outlives the dialog that uses it.
+    TypeByName types;
+    QFileDialog dialog(qobject_cast<QWidget*>(parent()));
+    // The platform's own title; a native dialog would otherwise show none.
+    dialog.setWindowTitle(QFileDialog::tr("Open"));
+    dialog.setIconProvider(&types);
+    // The dialog's own, destroyed with it.
+    dialog.setProxyModel(new NoHeaderPicture(&dialog));
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    const QByteArray path = QFile::encodeName(dialog->selectedFiles().value(0));
+    const QByteArray path = QFile::encodeName(dialog.selectedFiles().value(0));
     FileName = AnsiString(path.constData(), std::size_t(path.size()));
     return true;
 }
