@@ -134,8 +134,10 @@ private slots:
             const QFont shown = widget->font();
             QCOMPARE(shown.pixelSize(), pixels);
             QString has;
-            for (const auto& [letter, on] : {std::pair{'b', shown.bold()}, {'i', shown.italic()},
-                                             {'u', shown.underline()}, {'s', shown.strikeOut()}})
+            for (const auto& [letter, on] : {std::pair{'b', shown.bold()},
+                                             {'i', shown.italic()},
+                                             {'u', shown.underline()},
+                                             {'s', shown.strikeOut()}})
                 if (on)
                     has += QLatin1Char(letter);
             QCOMPARE(has, styles);
@@ -277,9 +279,9 @@ private slots:
         QTest::addColumn<int>("failure");
         QTest::addColumn<QByteArray>("thrown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Exception") << int(TFormProbe::Failure::exception)
-                                   << QByteArray("<b>not bold</b> in &lt;here&gt;")
-                                   << "<b>not bold</b> in &lt;here&gt;";
+        QTest::newRow("Exception")
+            << int(TFormProbe::Failure::exception) << QByteArray("<b>not bold</b> in &lt;here&gt;")
+            << "<b>not bold</b> in &lt;here&gt;";
         QTest::newRow("std::exception") << int(TFormProbe::Failure::standard)
                                         << QByteArray("<i>standard</i>") << "<i>standard</i>";
         const QString nonAscii = QStringLiteral("Gr\u00f6\u00dfe 20 \u20ac, \u65e5\u672c");

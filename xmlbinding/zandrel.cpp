@@ -11,7 +11,8 @@ zandrel::zandrel() {
         return;
 
 #define ZANDREL_LOOK_UP(name)                                                                      \
-    name = reinterpret_cast<decltype(name)>(zandrelLoader::findFunction(libraryHandle, "XML_" #name));
+    name = reinterpret_cast<decltype(name)>(                                                       \
+        zandrelLoader::findFunction(libraryHandle, "XML_" #name));
     ZANDREL_ENTRY_POINTS(ZANDREL_LOOK_UP)
 #undef ZANDREL_LOOK_UP
 
