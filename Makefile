@@ -2,7 +2,8 @@
 #   make run    build and start the program
 #   make test   build and run every test
 # And: format-check, sanitize (the tests under ASan and UBSan), fuzz and fuzz-short, bench,
-# package and package-check (the .deb, then installed into a fresh Debian 12 root).
+# package and package-check (the .deb, then installed into a fresh Debian 12 root), windows
+# and test-windows (the 32-bit Windows program, and its tests under wine).
 
 # Each build is a preset of CMakePresets.json; warnings are errors in CI.
 BUILD ?= build
@@ -11,7 +12,7 @@ PRESET := $(if $(CI),ci,default)
 WERROR := $(if $(CI),ON,OFF)
 
 .PHONY: setup configure build run test format-check sanitize fuzz fuzz-short bench package \
-	package-check
+	package-check windows-setup windows test-windows
 
 setup:
 	@tools/install-deps
@@ -74,3 +75,16 @@ bench: setup
 	cmake --preset bench -B $(BENCH_BUILD)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run $(BENCH_BUILD)
+
+# The program for 32-bit Windows, cross-compiled with mingw-w64, with "xmlparse.dll" built
+# from Debian's expat sources; its tests run under wine, in a prefix inside the build tree.
+WINDOWS_BUILD ?= build-windows
+windows-setup:
+	@tools/install-windows-deps
+
+windows: windows-setup
+	cmake --preset windows -B $(WINDOWS_BUILD)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+test-windows: windows
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)

@@ -1,13 +1,12 @@
 // The binding when the parser cannot be had. Built once per failure, each time against a
 // binding that opens another library: PARSER_LIBRARY names it, EXPECTED_CALLS lists the
 // calls a stand-in library must have seen (none for a library that does not exist).
-#include <dlfcn.h>
-
 #include <string>
 
 #include <zandrel/zandrel.h>
 
 #include "tests/check.h"
+#include "tests/loadedLibrary.h"
 
 TEST_CASE(constructsWithoutParserAndCallsNothingMore) {
     {
@@ -17,9 +16,9 @@ TEST_CASE(constructsWithoutParserAndCallsNothingMore) {
     }
     if (!LIBRARY_LOADS)
         return;
-    void* library = dlopen(PARSER_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    void* library = loadedLibrary(PARSER_LIBRARY);
     CHECK(library); // never unloaded
-    auto calls = reinterpret_cast<const char* (*)()>(dlsym(library, "fakeExpatCalls"));
+    auto calls = reinterpret_cast<const char* (*)()>(functionOf(library, "fakeExpatCalls"));
     CHECK(calls);
     CHECK_EQ(std::string(calls()), EXPECTED_CALLS);
 }

@@ -1,7 +1,5 @@
 // The binding against the system's expat: which handler each construct reaches, with
 // which arguments, and the library's and parser's lifetimes.
-#include <dlfcn.h>
-
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -9,10 +7,10 @@
 #include <zandrel/zandrel.h>
 
 #include "tests/check.h"
+#include "tests/loadedLibrary.h"
+#include "xmlbinding/parserLibrary.h"
 
 namespace {
-
-const char* const expatLibrary = "libexpat.so.1";
 
 std::string text(const XML_Char* s) {
     return s ? std::string(s) : std::string("null");
@@ -103,10 +101,7 @@ protected:
 };
 
 bool expatLoaded() {
-    void* handle = dlopen(expatLibrary, RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle); // only drops the count this look-up added
-    return handle != nullptr;
+    return loadedLibrary(parserLibrary) != nullptr;
 }
 
 const char* const allKinds = "<?xml version='1.0'?><!DOCTYPE a [<!NOTATION n SYSTEM 's'>]>"
@@ -201,9 +196,7 @@ TEST_CASE(wrappersSideBySideKeepTheirOwnParsers) {
 
     Recorder later;
     CHECK(later.parserHandle);
-    void* loaded = dlopen(expatLibrary, RTLD_NOW | RTLD_NOLOAD);
-    dlclose(loaded); // the count this look-up added
-    CHECK_EQ(later.libraryHandle, loaded);
+    CHECK_EQ(later.libraryHandle, loadedLibrary(parserLibrary));
     later.parse("<again/>");
     CHECK_EQ(later.log, "start(again) end(again)");
 }
