@@ -3,7 +3,7 @@
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
 
-int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         Application->Initialize();
         Application->SetTitle("Sample zandrel application");

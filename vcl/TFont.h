@@ -5,9 +5,12 @@
 
 #include "vcl/AnsiString.h"
 
-// Character sets: only the one the platform picks itself.
+// Character sets: only the one the platform picks itself. Windows' own headers name it too,
+// with the same value.
 using TFontCharset = unsigned char;
+#ifndef DEFAULT_CHARSET
 constexpr TFontCharset DEFAULT_CHARSET = 1;
+#endif
 
 // Colours: only the desktop's text colour.
 enum TColor { clWindowText };

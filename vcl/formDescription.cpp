@@ -291,7 +291,7 @@ const Properties<TComponent> designerProperties{
 const Properties<TTreeView> treeViewProperties{
     {"Indent", [](Loader& l, TTreeView& t, const json& v) { t.SetIndent(l.integer(v)); }},
     {"Images",
-     [](Loader& l, TTreeView& t, const json& v) { t.Images = l.component<TImageList>(v); }},
+     [](Loader& l, TTreeView& t, const json& v) { t.SetImages(l.component<TImageList>(v)); }},
 };
 
 const Properties<TBitBtn> bitBtnProperties{

@@ -19,6 +19,8 @@ public:
     // The step, in pixels, from one level of nodes to the next.
     void SetIndent(int value) { setIndentation(value); }
 
+    // The pictures its nodes show.
+    void SetImages(TImageList* value) { Images = value; }
     TImageList* Images = nullptr;
 
     // Scrolls both ways until the node at `index` is in view.

@@ -5,5 +5,7 @@
 using HINSTANCE = void*;
 using LPSTR = char*;
 constexpr int SW_SHOWDEFAULT = 10;
+// The calling convention of the platform's entry, which this one has not.
+#define WINAPI
 
-int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
