@@ -1,0 +1,159 @@
+// Reads a running program's window from outside, as assistive tools do, through the
+// windows' own messages, and prints what it finds:
+//   windowProbe window TITLE     the outer place and size of the top-level window TITLE
+//   windowProbe controls TITLE   its controls in tab order: class, place, text, picture
+//   windowProbe tree TITLE       its tree as an outline "a(b, c(d))", then each node's
+//                                picture indexes, normal/selected, in document order
+//   windowProbe box TITLE        the text of the message box captioned TITLE
+//   windowProbe centre TITLE N   the screen point in the middle of its Nth control, from 1
+//   windowProbe close TITLE      closes it, as its close box does
+// Exits 1 when the window is not there.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string utf8(const wchar_t* text) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(std::size_t(length > 0 ? length - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), length, nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring wide(const char* text) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    std::wstring out(std::size_t(length > 0 ? length - 1 : 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), length);
+    return out;
+}
+
+std::string textOf(HWND window) {
+    wchar_t text[512] = L"";
+    GetWindowTextW(window, text, 512);
+    return utf8(text);
+}
+
+std::string classOf(HWND window) {
+    wchar_t name[64] = L"";
+    GetClassNameW(window, name, 64);
+    return utf8(name);
+}
+
+// A node's text and pictures, read through memory of the tree's own process: the tree's
+// messages take pointers into it.
+class RemoteItem {
+public:
+    explicit RemoteItem(HWND tree) {
+        DWORD id;
+        GetWindowThreadProcessId(tree, &id);
+        process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+        memory = static_cast<char*>(VirtualAllocEx(process, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE));
+    }
+    ~RemoteItem() {
+        VirtualFreeEx(process, memory, 0, MEM_RELEASE);
+        CloseHandle(process);
+    }
+
+    bool read(HWND tree, HTREEITEM item, std::string& text, int& image, int& selected) {
+        TVITEMW query{};
+        query.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_HANDLE;
+        query.hItem = item;
+        query.pszText = reinterpret_cast<wchar_t*>(memory + sizeof query);
+        query.cchTextMax = 512;
+        if (!WriteProcessMemory(process, memory, &query, sizeof query, nullptr) ||
+            !SendMessageW(tree, TVM_GETITEMW, 0, LPARAM(memory)))
+            return false;
+        wchar_t label[512] = L"";
+        ReadProcessMemory(process, memory, &query, sizeof query, nullptr);
+        ReadProcessMemory(process, memory + sizeof query, label, sizeof label, nullptr);
+        label[511] = 0;
+        text = utf8(label);
+        image = query.iImage;
+        selected = query.iSelectedImage;
+        return true;
+    }
+
+private:
+    HANDLE process;
+    char* memory;
+};
+
+HTREEITEM next(HWND tree, UINT how, HTREEITEM item) {
+    return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, how, LPARAM(item)));
+}
+
+std::string outline(HWND tree, RemoteItem& remote, HTREEITEM first, std::string& pictures) {
+    std::string out;
+    for (HTREEITEM item = first; item; item = next(tree, TVGN_NEXT, item)) {
+        std::string text;
+        int image = -1, selected = -1;
+        remote.read(tree, item, text, image, selected);
+        pictures += (pictures.empty() ? "" : " ") + std::to_string(image) + "/" + std::to_string(selected);
+        out += (out.empty() ? "" : ", ") + text;
+        if (HTREEITEM child = next(tree, TVGN_CHILD, item))
+            out += "(" + outline(tree, remote, child, pictures) + ")";
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3)
+        return 2;
+    const std::string what = argv[1];
+    HWND window = FindWindowW(what == "box" ? L"#32770" : nullptr, wide(argv[2]).c_str());
+    if (!window)
+        return 1;
+    if (what == "window") {
+        RECT outer;
+        GetWindowRect(window, &outer);
+        std::printf("%ld,%ld %ldx%ld\n", outer.left, outer.top, outer.right - outer.left,
+                    outer.bottom - outer.top);
+    } else if (what == "controls") {
+        for (HWND control = GetNextDlgTabItem(window, nullptr, FALSE), first = control; control;) {
+            RECT place;
+            GetWindowRect(control, &place);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+            const bool picture = SendMessageW(control, BM_GETIMAGE, IMAGE_ICON, 0) != 0;
+            const bool isDefault = (GetWindowLongW(control, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON;
+            std::printf("%s %ld,%ld %ldx%ld \"%s\"%s%s\n", classOf(control).c_str(), place.left,
+                        place.top, place.right - place.left, place.bottom - place.top,
+                        textOf(control).c_str(), classOf(control) == "Button" && picture ? " picture" : "",
+                        classOf(control) == "Button" && isDefault ? " default" : "");
+            control = GetNextDlgTabItem(window, control, FALSE);
+            if (control == first)
+                break;
+        }
+    } else if (what == "tree") {
+        HWND tree = FindWindowExW(window, nullptr, WC_TREEVIEWW, nullptr);
+        if (!tree)
+            return 1;
+        RemoteItem remote(tree);
+        std::string pictures;
+        std::printf("%s\n", outline(tree, remote, next(tree, TVGN_ROOT, nullptr), pictures).c_str());
+        std::printf("%s\n", pictures.c_str());
+    } else if (what == "centre") {
+        HWND control = GetNextDlgTabItem(window, nullptr, FALSE);
+        for (int n = std::atoi(argv[3]); control && n > 1; --n)
+            control = GetNextDlgTabItem(window, control, FALSE);
+        if (!control)
+            return 1;
+        RECT place;
+        GetWindowRect(control, &place);
+        std::printf("%ld %ld\n", (place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    } else if (what == "close") {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    } else if (what == "box") {
+        HWND text = GetDlgItem(window, 0xFFFF);
+        std::printf("%s\n", text ? textOf(text).c_str() : "");
+    } else {
+        return 2;
+    }
+    return 0;
+}
