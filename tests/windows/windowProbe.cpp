@@ -52,7 +52,8 @@ public:
         DWORD id;
         GetWindowThreadProcessId(tree, &id);
         process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
-        memory = static_cast<char*>(VirtualAllocEx(process, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE));
+        memory =
+            static_cast<char*>(VirtualAllocEx(process, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE));
     }
     ~RemoteItem() {
         VirtualFreeEx(process, memory, 0, MEM_RELEASE);
@@ -93,7 +94,8 @@ std::string outline(HWND tree, RemoteItem& remote, HTREEITEM first, std::string&
         std::string text;
         int image = -1, selected = -1;
         remote.read(tree, item, text, image, selected);
-        pictures += (pictures.empty() ? "" : " ") + std::to_string(image) + "/" + std::to_string(selected);
+        pictures +=
+            (pictures.empty() ? "" : " ") + std::to_string(image) + "/" + std::to_string(selected);
         out += (out.empty() ? "" : ", ") + text;
         if (HTREEITEM child = next(tree, TVGN_CHILD, item))
             out += "(" + outline(tree, remote, child, pictures) + ")";
@@ -124,7 +126,8 @@ int main(int argc, char** argv) {
             const bool isDefault = (GetWindowLongW(control, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON;
             std::printf("%s %ld,%ld %ldx%ld \"%s\"%s%s\n", classOf(control).c_str(), place.left,
                         place.top, place.right - place.left, place.bottom - place.top,
-                        textOf(control).c_str(), classOf(control) == "Button" && picture ? " picture" : "",
+                        textOf(control).c_str(),
+                        classOf(control) == "Button" && picture ? " picture" : "",
                         classOf(control) == "Button" && isDefault ? " default" : "");
             control = GetNextDlgTabItem(window, control, FALSE);
             if (control == first)
@@ -136,7 +139,8 @@ int main(int argc, char** argv) {
             return 1;
         RemoteItem remote(tree);
         std::string pictures;
-        std::printf("%s\n", outline(tree, remote, next(tree, TVGN_ROOT, nullptr), pictures).c_str());
+        std::printf("%s\n",
+                    outline(tree, remote, next(tree, TVGN_ROOT, nullptr), pictures).c_str());
         std::printf("%s\n", pictures.c_str());
     } else if (what == "centre") {
         HWND control = GetNextDlgTabItem(window, nullptr, FALSE);
