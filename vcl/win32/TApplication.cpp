@@ -28,7 +28,7 @@ void TApplication::Initialize() {
 }
 
 HICON TApplication::Icon(int size) const {
-    return static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON, size, size, LR_SHARED));
+    return static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON, size, size, 0));
 }
 
 void TApplication::Run() {

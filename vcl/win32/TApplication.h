@@ -46,7 +46,7 @@ public:
     // and never reaches the platform's code, which called the handler.
     void HandleEvent(const std::function<void()>& handler);
 
-    // The program's icon, "MAINICON", at `size` pixels; null when it carries none.
+    // The program's icon, "MAINICON", at `size` pixels, made anew; null when it carries none.
     HICON Icon(int size) const;
 
     const HINSTANCE Instance;
