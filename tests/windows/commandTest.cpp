@@ -8,24 +8,11 @@
 #include <string>
 
 #include "tests/check.h"
+#include "tests/windows/wideText.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
 
 namespace {
-
-std::string utf8(const wchar_t* text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(std::size_t(length > 0 ? length - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), length, nullptr, nullptr);
-    return bytes;
-}
-
-std::wstring wide(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring out(std::size_t(length > 0 ? length - 1 : 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), length);
-    return out;
-}
 
 // A folder of the test's own, with the files it writes.
 std::wstring folder() {

@@ -16,21 +16,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/windows/wideText.h"
+
 namespace {
-
-std::string utf8(const wchar_t* text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(std::size_t(length > 0 ? length - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), length, nullptr, nullptr);
-    return bytes;
-}
-
-std::wstring wide(const char* text) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    std::wstring out(std::size_t(length > 0 ? length - 1 : 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), length);
-    return out;
-}
 
 std::string textOf(HWND window) {
     wchar_t text[512] = L"";

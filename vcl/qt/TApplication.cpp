@@ -46,15 +46,3 @@ void TApplication::ShowException(const Exception& exception) {
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
-
-void TApplication::HandleEvent(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const Exception& exception) {
-        ShowException(exception);
-    } catch (const std::exception& exception) {
-        ShowException(Exception(exception.what()));
-    } catch (...) {
-        ShowException(Exception("Unknown exception"));
-    }
-}

@@ -53,15 +53,3 @@ void TApplication::ShowException(const Exception& exception) {
     MessageBoxW(owner, toWide(exception.Message).c_str(), toWide(title).c_str(),
                 MB_OK | MB_ICONERROR | (owner ? MB_APPLMODAL : MB_TASKMODAL));
 }
-
-void TApplication::HandleEvent(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const Exception& exception) {
-        ShowException(exception);
-    } catch (const std::exception& exception) {
-        ShowException(Exception(exception.what()));
-    } catch (...) {
-        ShowException(Exception("Unknown exception"));
-    }
-}

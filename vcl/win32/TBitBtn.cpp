@@ -20,8 +20,8 @@ void TBitBtn::SetKind(TBitBtnKind value) {
     // the size it was first loaded at); a button shows it beside its caption with the common
     // controls of version 6.
     HICON shown = kind == bkRetry
-                      ? static_cast<HICON>(LoadImageW(Application->Instance, L"RETRYGLYPH",
-                                                      IMAGE_ICON, 16, 16, 0))
+                      ? static_cast<HICON>(
+                            LoadImageW(Application->Instance, L"RETRYGLYPH", IMAGE_ICON, 16, 16, 0))
                       : nullptr;
     SendMessageW(handle, BM_SETIMAGE, IMAGE_ICON, LPARAM(shown));
     if (glyph)

@@ -1,0 +1,15 @@
+// The message loop's guard, the same on every backend: whatever an event handler raises is
+// shown, and goes no further.
+#include "vcl/TApplication.h"
+
+void TApplication::HandleEvent(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const Exception& exception) {
+        ShowException(exception);
+    } catch (const std::exception& exception) {
+        ShowException(Exception(exception.what()));
+    } catch (...) {
+        ShowException(Exception("Unknown exception"));
+    }
+}
