@@ -7,6 +7,7 @@
 //   windowProbe box TITLE        the text of the message box captioned TITLE
 //   windowProbe centre TITLE N   the screen point in the middle of its Nth control, from 1
 //   windowProbe close TITLE      closes it, as its close box does
+//   windowProbe version FILE     the product name and version of the program FILE
 // Exits 1 when the window is not there.
 #include <windows.h>
 
@@ -97,6 +98,22 @@ int main(int argc, char** argv) {
     if (argc < 3)
         return 2;
     const std::string what = argv[1];
+    if (what == "version") {
+        const std::wstring file = wide(argv[2]);
+        std::string information(GetFileVersionInfoSizeW(file.c_str(), nullptr), '\0');
+        wchar_t* name = nullptr;
+        wchar_t* version = nullptr;
+        UINT length;
+        if (information.empty() ||
+            !GetFileVersionInfoW(file.c_str(), 0, DWORD(information.size()), information.data()) ||
+            !VerQueryValueW(information.data(), L"\\StringFileInfo\\040904B0\\ProductName",
+                            reinterpret_cast<void**>(&name), &length) ||
+            !VerQueryValueW(information.data(), L"\\StringFileInfo\\040904B0\\ProductVersion",
+                            reinterpret_cast<void**>(&version), &length))
+            return 1;
+        std::printf("%s %s\n", utf8(name).c_str(), utf8(version).c_str());
+        return 0;
+    }
     HWND window = FindWindowW(what == "box" ? L"#32770" : nullptr, wide(argv[2]).c_str());
     if (!window)
         return 1;
