@@ -43,6 +43,18 @@ const TPublished TFormProbe::published{
     {VCL_PUBLISHED_FIELD(TFormProbe, Button), VCL_PUBLISHED_FIELD(TFormProbe, Tree)},
     {VCL_PUBLISHED_METHOD(TFormProbe, ButtonClick)}};
 
+// The probe, described for a denser screen than this one.
+class TFormDense : public TFormProbe {
+public:
+    using TFormProbe::TFormProbe;
+    static const TPublished published;
+};
+
+const TPublished TFormDense::published{
+    "TFormDense",
+    {VCL_PUBLISHED_FIELD(TFormDense, Button), VCL_PUBLISHED_FIELD(TFormDense, Tree)},
+    {}};
+
 namespace {
 
 struct Box {
@@ -133,6 +145,23 @@ TEST_CASE(bindsComponentsToTheirWindows) {
     CHECK(!font.lfItalic && !font.lfUnderline && !font.lfStrikeOut);
     CHECK_EQ(utf8(font.lfFaceName), "No Such Family");
     CHECK_EQ(font.lfPitchAndFamily & 0xF0, FF_SWISS);
+}
+
+// A layout made for 120 pixels per inch, shown on this screen of 96: sizes, places and the
+// font scale by 96 / 120; the window stays where it was put.
+TEST_CASE(aLayoutForAnotherDensityIsScaledToTheScreens) {
+    TFormDense form(nullptr);
+    form.Load(TFormDense::published);
+    CHECK_EQ(form.PixelsPerInch, 96);
+    RECT outer;
+    GetWindowRect(form.Handle(), &outer);
+    CHECK_EQ(describe(outer), "100,50 160x80");
+    CHECK_EQ(describe(placeOf(form.Tree->Handle())), "8,4 24x32");
+    CHECK_EQ(describe(placeOf(form.Button->Handle())), "40,4 60x20");
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Button->Handle(), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    CHECK_EQ(font.lfHeight, -12);
 }
 
 TEST_CASE(refusesStripsThatAreNoRowOfPictures) {

@@ -63,6 +63,25 @@ void TForm::Load(const TPublished& published) {
                         std::string_view(static_cast<const char*>(bytes),
                                          SizeofResource(Application->Instance, found)),
                         name);
+    HDC screen = GetDC(nullptr);
+    const int screenDensity = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    if (PixelsPerInch > 0 && PixelsPerInch != screenDensity) {
+        ScaleBy(screenDensity, PixelsPerInch);
+        PixelsPerInch = screenDensity;
+    }
+}
+
+void TForm::ScaleBy(int M, int D) {
+    const RECT was = place;
+    place.right = place.left + MulDiv(was.right - was.left, M, D);
+    place.bottom = place.top + MulDiv(was.bottom - was.top, M, D);
+    Place();
+    ScaleControls(M, D);
+    if (formFont.Height) {
+        formFont.Height = MulDiv(formFont.Height, M, D);
+        applyFont();
+    }
 }
 
 void TForm::SetCaption(const AnsiString& value) {

@@ -30,7 +30,11 @@ public:
     // Makes `controls`, in this order, the order in which Tab moves through the form.
     void SetTabOrder(const std::vector<TWinControl*>& controls);
 
-    // The screen the layout was made for.
+    // Scales its size, its controls and its font by M / D; it stays where it is.
+    void ScaleBy(int M, int D) override;
+
+    // The screen density the layout was made for; once it is loaded, a layout made for
+    // another than the screen's is scaled to the screen's, as its font is.
     int PixelsPerInch = 96;
     int TextHeight = 13;
 

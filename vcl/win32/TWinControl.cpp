@@ -62,6 +62,21 @@ void TWinControl::SetHeight(int value) {
     Place();
 }
 
+void TWinControl::ScaleBy(int M, int D) {
+    const RECT was = place;
+    place = {MulDiv(was.left, M, D), MulDiv(was.top, M, D), 0, 0};
+    place.right = place.left + MulDiv(was.right - was.left, M, D);
+    place.bottom = place.top + MulDiv(was.bottom - was.top, M, D);
+    Place();
+    ScaleControls(M, D);
+}
+
+void TWinControl::ScaleControls(int M, int D) {
+    for (HWND child = GetWindow(handle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (TWinControl* control = Of(child))
+            control->ScaleBy(M, D);
+}
+
 void TWinControl::SetAccessibleName(const AnsiString& value) {
     SetWindowTextW(handle, toWide(value).c_str());
 }

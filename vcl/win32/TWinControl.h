@@ -22,6 +22,8 @@ public:
     void SetHeight(int value);
     // Told by screen readers, which take it from the window's text; never drawn.
     void SetAccessibleName(const AnsiString& value);
+    // Scales its place and size, and those of its controls, by M / D.
+    virtual void ScaleBy(int M, int D);
 
     // What the window reports to its parent: a command (WM_COMMAND's notification code), a
     // notification (WM_NOTIFY), with the result the parent returns for it.
@@ -36,6 +38,8 @@ protected:
     explicit TWinControl(TComponent* Owner);
     void Attach(HWND window);
     void Place();
+    // Scales the controls on its window by M / D.
+    void ScaleControls(int M, int D);
 
     HWND handle = nullptr;
     RECT place{0, 0, 0, 0};
