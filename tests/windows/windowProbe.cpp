@@ -8,6 +8,7 @@
 //   windowProbe centre TITLE N   the screen point in the middle of its Nth control, from 1
 //   windowProbe close TITLE      closes it, as its close box does
 //   windowProbe version FILE     the product name and version of the program FILE
+//   windowProbe focus TITLE      the class of the control that has the keyboard's focus
 // Exits 1 when the window is not there.
 #include <windows.h>
 
@@ -156,6 +157,12 @@ int main(int argc, char** argv) {
         RECT place;
         GetWindowRect(control, &place);
         std::printf("%ld %ld\n", (place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    } else if (what == "focus") {
+        GUITHREADINFO thread{sizeof thread};
+        if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ||
+            !thread.hwndFocus)
+            return 1;
+        std::printf("%s\n", classOf(thread.hwndFocus).c_str());
     } else if (what == "close") {
         PostMessageW(window, WM_CLOSE, 0, 0);
     } else if (what == "box") {

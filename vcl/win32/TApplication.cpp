@@ -8,12 +8,17 @@ namespace {
 
 TApplication theApplication(GetModuleHandleW(nullptr));
 
-// The edit box in which the user renames a tree's node: Enter and Esc end the editing there,
-// and must not go to the dialog manager.
-bool editingALabel(HWND focus) {
+// Keys the dialog manager must not see: Enter and Esc in the edit box in which the user
+// renames a tree's node end the editing there; and Enter presses no button, where the
+// dialog manager would press the one that has the focus.
+bool keyForTheControl(const MSG& message) {
+    HWND focus = GetFocus();
     wchar_t parentClass[32] = L"";
-    return focus && GetClassNameW(GetParent(focus), parentClass, 32) &&
-           lstrcmpiW(parentClass, WC_TREEVIEWW) == 0;
+    if (focus && GetClassNameW(GetParent(focus), parentClass, 32) &&
+        lstrcmpiW(parentClass, WC_TREEVIEWW) == 0)
+        return true;
+    return (message.message == WM_KEYDOWN || message.message == WM_CHAR) &&
+           (message.wParam == VK_RETURN || message.wParam == L'\r');
 }
 
 } // namespace
@@ -37,10 +42,9 @@ void TApplication::Run() {
     HWND window = mainForm->Handle();
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
-    SetFocus(GetNextDlgTabItem(window, nullptr, FALSE));
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (mainForm->Handle() && !editingALabel(GetFocus()) &&
+        if (mainForm->Handle() && !keyForTheControl(message) &&
             IsDialogMessageW(mainForm->Handle(), &message))
             continue;
         TranslateMessage(&message);

@@ -136,6 +136,19 @@ LRESULT CALLBACK TForm::windowProcedure(HWND window, UINT message, WPARAM wParam
             return control->Notify(header);
         return 0;
     }
+    case WM_ACTIVATE:
+        // Leaving the window, for a dialog of its own say: the control with the focus then
+        // gets it back when the window is active again.
+        if (auto* form = dynamic_cast<TForm*>(TWinControl::Of(window));
+            form && LOWORD(wParam) == WA_INACTIVE && IsChild(window, GetFocus()))
+            form->focused = GetFocus();
+        return DefWindowProcW(window, message, wParam, lParam);
+    case WM_SETFOCUS:
+        if (auto* form = dynamic_cast<TForm*>(TWinControl::Of(window)))
+            SetFocus(form->focused && IsChild(window, form->focused)
+                         ? form->focused
+                         : GetNextDlgTabItem(window, nullptr, FALSE));
+        return 0;
     case WM_DESTROY:
         if (Application->MainForm() && Application->MainForm()->Handle() == window)
             PostQuitMessage(0);

@@ -46,4 +46,6 @@ private:
 
     TFont formFont;
     HFONT fontHandle = nullptr;
+    // The control that had the focus when the window was last left; null before.
+    HWND focused = nullptr;
 };
