@@ -9,6 +9,8 @@
 //   windowProbe close TITLE      closes it, as its close box does
 //   windowProbe version FILE     the product name and version of the program FILE
 //   windowProbe focus TITLE      the class of the control that has the keyboard's focus
+//   windowProbe root TITLE       the screen point in the middle of its tree's first node's
+//                                label, and whether that node is open ("open"/"closed")
 // Exits 1 when the window is not there.
 #include <windows.h>
 
@@ -67,6 +69,15 @@ public:
         image = query.iImage;
         selected = query.iSelectedImage;
         return true;
+    }
+
+    // The rectangle of the node's label, in the tree's client coordinates.
+    bool rectangle(HWND tree, HTREEITEM item, RECT& label) {
+        // TVM_GETITEMRECT takes the item in the rectangle it fills.
+        if (!WriteProcessMemory(process, memory, &item, sizeof item, nullptr) ||
+            !SendMessageW(tree, TVM_GETITEMRECT, TRUE, LPARAM(memory)))
+            return false;
+        return ReadProcessMemory(process, memory, &label, sizeof label, nullptr);
     }
 
 private:
@@ -157,6 +168,20 @@ int main(int argc, char** argv) {
         RECT place;
         GetWindowRect(control, &place);
         std::printf("%ld %ld\n", (place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    } else if (what == "root") {
+        HWND tree = FindWindowExW(window, nullptr, WC_TREEVIEWW, nullptr);
+        HTREEITEM root = tree ? next(tree, TVGN_ROOT, nullptr) : nullptr;
+        if (!root)
+            return 1;
+        RemoteItem remote(tree);
+        RECT label;
+        if (!remote.rectangle(tree, root, label))
+            return 1;
+        MapWindowPoints(tree, nullptr, reinterpret_cast<POINT*>(&label), 2);
+        const bool open =
+            SendMessageW(tree, TVM_GETITEMSTATE, WPARAM(root), TVIS_EXPANDED) & TVIS_EXPANDED;
+        std::printf("%ld %ld %s\n", (label.left + label.right) / 2, (label.top + label.bottom) / 2,
+                    open ? "open" : "closed");
     } else if (what == "focus") {
         GUITHREADINFO thread{sizeof thread};
         if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ||

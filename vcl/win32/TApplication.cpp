@@ -8,15 +8,9 @@ namespace {
 
 TApplication theApplication(GetModuleHandleW(nullptr));
 
-// Keys the dialog manager must not see: Enter and Esc in the edit box in which the user
-// renames a tree's node end the editing there; and Enter presses no button, where the
-// dialog manager would press the one that has the focus.
+// Enter presses no button: the dialog manager would press the one that has the focus. (The
+// edit box in which a node is renamed asks for every key itself.)
 bool keyForTheControl(const MSG& message) {
-    HWND focus = GetFocus();
-    wchar_t parentClass[32] = L"";
-    if (focus && GetClassNameW(GetParent(focus), parentClass, 32) &&
-        lstrcmpiW(parentClass, WC_TREEVIEWW) == 0)
-        return true;
     return (message.message == WM_KEYDOWN || message.message == WM_CHAR) &&
            (message.wParam == VK_RETURN || message.wParam == L'\r');
 }

@@ -15,6 +15,13 @@ void TTreeView::SetImages(TImageList* value) {
 }
 
 LRESULT TTreeView::Notify(NMHDR* header) {
+    if (header->code == TVN_KEYDOWN && reinterpret_cast<NMTVKEYDOWN*>(header)->wVKey == VK_F2) {
+        // F2 edits the selected node's label, as in the platform's own trees.
+        if (auto selected =
+                reinterpret_cast<HTREEITEM>(SendMessageW(handle, TVM_GETNEXTITEM, TVGN_CARET, 0)))
+            SendMessageW(handle, TVM_EDITLABELW, 0, LPARAM(selected));
+        return 1;
+    }
     if (header->code != TVN_ENDLABELEDITW)
         return 0;
     return reinterpret_cast<NMTVDISPINFOW*>(header)->item.pszText != nullptr;

@@ -19,7 +19,7 @@ public:
     void SetImages(TImageList* value);
     TImageList* Images = nullptr;
 
-    // Keeps a label the user has edited.
+    // Edits the selected label on F2, and keeps a label the user has edited.
     LRESULT Notify(NMHDR* header) override;
 
 private:
