@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cctype>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,15 @@ public:
     const char* className;
     std::vector<Field> fields;
     std::vector<Method> methods;
+
+    // The name the class's description is carried under: the class name in capitals,
+    // "TFORMMAIN" for TFormMain.
+    std::string DescriptionName() const {
+        std::string name = className;
+        for (char& c : name)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    }
 
     // The field or handler of that name; null when there is none.
     const Field* field(std::string_view name) const { return find(fields, name); }

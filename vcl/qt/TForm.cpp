@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QFile>
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -32,9 +31,7 @@ TForm::TForm(TComponent* Owner)
 }
 
 void TForm::Load(const TPublished& published) {
-    std::string name = published.className;
-    for (char& c : name)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string name = published.DescriptionName();
     QFile file(QStringLiteral(":/") + QString::fromStdString(name));
     if (!file.open(QIODevice::ReadOnly))
         throw Exception("Form description " + name + " not found");

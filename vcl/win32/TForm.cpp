@@ -1,6 +1,5 @@
 #include "vcl/win32/TForm.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -50,9 +49,7 @@ TForm::~TForm() {
 }
 
 void TForm::Load(const TPublished& published) {
-    std::string name = published.className;
-    for (char& c : name)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string name = published.DescriptionName();
     HRSRC found = FindResourceW(Application->Instance, toWide(name).c_str(),
                                 MAKEINTRESOURCEW(10)); // RT_RCDATA
     HGLOBAL loaded = found ? LoadResource(Application->Instance, found) : nullptr;
