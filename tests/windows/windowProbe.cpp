@@ -1,23 +1,32 @@
 // Reads a running program's window from outside, as assistive tools do, through the
 // windows' own messages, and prints what it finds:
 //   windowProbe window TITLE     the outer place and size of the top-level window TITLE
+//   windowProbe taskbar          the captions of the taskbar's entries, one a line: the
+//                                shown top-level windows without an owner, as the shell
+//                                takes them
 //   windowProbe controls TITLE   its controls in tab order: class, place, text, picture
 //   windowProbe tree TITLE       its tree as an outline "a(b, c(d))", then each node's
 //                                picture indexes, normal/selected, in document order
 //   windowProbe box TITLE        the text of the message box captioned TITLE
 //   windowProbe centre TITLE N   the screen point in the middle of its Nth control, from 1
 //   windowProbe close TITLE      closes it, as its close box does
+//   windowProbe minimize TITLE   minimizes it, as its title bar's button does
+//   windowProbe restore TITLE    restores it, as a click on its taskbar entry does
 //   windowProbe version FILE     the product name and version of the program FILE
+//   windowProbe icon FILE        the pictures of the program FILE's icon "MAINICON", as
+//                                their own data gives them: size/bits ("png" for a
+//                                compressed one)
 //   windowProbe focus TITLE      the class of the control that has the keyboard's focus
 //   windowProbe root TITLE       the screen point in the middle of its tree's first node's
 //                                label, and whether that node is open ("open"/"closed")
-// Exits 1 when the window is not there.
+// Exits 1 when the window is not there or not shown.
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "tests/windows/wideText.h"
@@ -89,6 +98,48 @@ HTREEITEM next(HWND tree, UINT how, HTREEITEM item) {
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, how, LPARAM(item)));
 }
 
+// "SIZE/BITS" of an icon's picture, from the picture's own header.
+std::string pictureOf(const unsigned char* bytes) {
+    if (bytes[0] == 0x89 && bytes[1] == 'P') // PNG: the width, big-endian, in its header
+        return std::to_string(bytes[18] << 8 | bytes[19]) + "/png";
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, bytes, sizeof header);
+    return std::to_string(header.biWidth) + "/" + std::to_string(header.biBitCount);
+}
+
+// The resource types of an icon group and of its pictures, RT_GROUP_ICON and RT_ICON.
+const wchar_t* const groupIcon = MAKEINTRESOURCEW(14);
+const wchar_t* const iconPicture = MAKEINTRESOURCEW(3);
+
+std::string iconOf(const std::string& file) {
+    HMODULE program = LoadLibraryExW(wide(file).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC group = program ? FindResourceW(program, L"MAINICON", groupIcon) : nullptr;
+    if (!group)
+        return "";
+    // The group: a count after two words, then 14-byte entries, each ending in its
+    // picture's number.
+    const auto* directory =
+        static_cast<const unsigned char*>(LockResource(LoadResource(program, group)));
+    std::string pictures;
+    for (int i = 0; i < (directory[4] | directory[5] << 8); ++i) {
+        const unsigned char* entry = directory + 6 + 14 * i;
+        HRSRC picture =
+            FindResourceW(program, MAKEINTRESOURCEW(entry[12] | entry[13] << 8), iconPicture);
+        pictures += (pictures.empty() ? "" : " ") +
+                    (picture ? pictureOf(static_cast<const unsigned char*>(
+                                   LockResource(LoadResource(program, picture))))
+                             : "missing");
+    }
+    return pictures;
+}
+
+BOOL CALLBACK listTaskbarEntry(HWND window, LPARAM) {
+    if (IsWindowVisible(window) && !GetWindow(window, GW_OWNER) &&
+        !(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
+        std::printf("%s\n", textOf(window).c_str());
+    return TRUE;
+}
+
 std::string outline(HWND tree, RemoteItem& remote, HTREEITEM first, std::string& pictures) {
     std::string out;
     for (HTREEITEM item = first; item; item = next(tree, TVGN_NEXT, item)) {
@@ -107,9 +158,11 @@ std::string outline(HWND tree, RemoteItem& remote, HTREEITEM first, std::string&
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string what = argc > 1 ? argv[1] : "";
+    if (what == "taskbar")
+        return !EnumWindows(listTaskbarEntry, 0);
     if (argc < 3)
         return 2;
-    const std::string what = argv[1];
     if (what == "version") {
         const std::wstring file = wide(argv[2]);
         std::string information(GetFileVersionInfoSizeW(file.c_str(), nullptr), '\0');
@@ -126,8 +179,13 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", utf8(name).c_str(), utf8(version).c_str());
         return 0;
     }
+    if (what == "icon") {
+        const std::string pictures = iconOf(argv[2]);
+        std::printf("%s\n", pictures.c_str());
+        return pictures.empty();
+    }
     HWND window = FindWindowW(what == "box" ? L"#32770" : nullptr, wide(argv[2]).c_str());
-    if (!window)
+    if (!window || !IsWindowVisible(window))
         return 1;
     if (what == "window") {
         RECT outer;
@@ -190,6 +248,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", classOf(thread.hwndFocus).c_str());
     } else if (what == "close") {
         PostMessageW(window, WM_CLOSE, 0, 0);
+    } else if (what == "minimize" || what == "restore") {
+        PostMessageW(window, WM_SYSCOMMAND, what == "minimize" ? SC_MINIMIZE : SC_RESTORE, 0);
     } else if (what == "box") {
         HWND text = GetDlgItem(window, 0xFFFF);
         std::printf("%s\n", text ? textOf(text).c_str() : "");

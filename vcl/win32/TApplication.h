@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "vcl/AnsiString.h"
 #include "vcl/Exception.h"
@@ -15,13 +17,20 @@ class TApplication : public TComponent {
 public:
     explicit TApplication(HINSTANCE instance);
 
-    // Readies the platform's controls: the tree view among the common controls.
+    // Readies the platform's controls, the tree view among the common controls, and makes
+    // the application's window.
     void Initialize();
 
     // The name the running program is shown under outside its windows, and the caption of
     // its error boxes.
     AnsiString Title() const { return title; }
-    void SetTitle(const AnsiString& value) { title = value; }
+    void SetTitle(const AnsiString& value);
+
+    // The application's window, once initialised: never seen itself, it stands for the
+    // running program outside its windows (its taskbar entry, under the title and with the
+    // program's icon) and owns the forms, which so have no entry of their own. Minimizing
+    // the main form minimizes it; restoring, activating or closing it acts on the main form.
+    HWND Handle() const { return handle; }
 
     // Creates a form owned by the application, stores it in `*reference` and builds it from
     // its description, as the class publishes it; the first form built is the main form. The
@@ -49,9 +58,17 @@ public:
     // The program's icon, "MAINICON", at `size` pixels, made anew; null when it carries none.
     HICON Icon(int size) const;
 
+    // The bytes of the raw-data resource `name` the program carries; empty when it carries
+    // none of that name.
+    std::string_view Resource(const std::string& name) const;
+
     const HINSTANCE Instance;
 
 private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+
+    HWND handle = nullptr;
     AnsiString title;
     TForm* mainForm = nullptr;
 };

@@ -1,7 +1,31 @@
 #include "vcl/win32/TBitBtn.h"
 
+#include <cstring>
+
 #include "vcl/win32/TApplication.h"
 #include "vcl/win32/wideString.h"
+
+namespace {
+
+// The layer's own glyph, an icon file of one 16 px picture that every program carries as raw
+// data: as an icon resource its picture would share its number with the first picture of the
+// program's own icon (windres numbers the pictures of each resource script from 1).
+HICON retryGlyph() {
+    const std::string_view file = Application->Resource("RETRYGLYPH");
+    // After the file's header, its one directory entry: the picture's size and place.
+    DWORD size, offset;
+    if (file.size() < 22)
+        return nullptr;
+    std::memcpy(&size, file.data() + 14, sizeof size);
+    std::memcpy(&offset, file.data() + 18, sizeof offset);
+    if (offset > file.size() || size > file.size() - offset)
+        return nullptr;
+    return CreateIconFromResourceEx(
+        reinterpret_cast<BYTE*>(const_cast<char*>(file.data() + offset)), size, TRUE, 0x00030000,
+        16, 16, 0);
+}
+
+} // namespace
 
 TBitBtn::TBitBtn(TComponent* Owner) : TWinControl(Owner, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON) {}
 
@@ -16,13 +40,8 @@ void TBitBtn::SetCaption(const AnsiString& value) {
 
 void TBitBtn::SetKind(TBitBtnKind value) {
     kind = value;
-    // The layer's own glyph, which the program carries, at 16 px (a shared icon would keep
-    // the size it was first loaded at); a button shows it beside its caption with the common
-    // controls of version 6.
-    HICON shown = kind == bkRetry
-                      ? static_cast<HICON>(
-                            LoadImageW(Application->Instance, L"RETRYGLYPH", IMAGE_ICON, 16, 16, 0))
-                      : nullptr;
+    // A button shows a picture beside its caption with the common controls of version 6.
+    HICON shown = kind == bkRetry ? retryGlyph() : nullptr;
     SendMessageW(handle, BM_SETIMAGE, IMAGE_ICON, LPARAM(shown));
     if (glyph)
         DestroyIcon(glyph);

@@ -35,8 +35,8 @@ TForm::TForm(TComponent* Owner) : TWinControl(Owner) {
     fontHandle = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     Attach(CreateWindowExW(WS_EX_CONTROLPARENT, formClass, L"",
                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Application->Instance,
-                           nullptr));
+                           CW_USEDEFAULT, CW_USEDEFAULT, Application->Handle(), nullptr,
+                           Application->Instance, nullptr));
     RECT outer;
     GetWindowRect(handle, &outer);
     place = outer;
@@ -50,16 +50,10 @@ TForm::~TForm() {
 
 void TForm::Load(const TPublished& published) {
     const std::string name = published.DescriptionName();
-    HRSRC found = FindResourceW(Application->Instance, toWide(name).c_str(),
-                                MAKEINTRESOURCEW(10)); // RT_RCDATA
-    HGLOBAL loaded = found ? LoadResource(Application->Instance, found) : nullptr;
-    const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    if (!bytes)
+    const std::string_view description = Application->Resource(name);
+    if (description.empty())
         throw Exception("Form description " + name + " not found");
-    loadFormDescription(*this, published,
-                        std::string_view(static_cast<const char*>(bytes),
-                                         SizeofResource(Application->Instance, found)),
-                        name);
+    loadFormDescription(*this, published, description, name);
     HDC screen = GetDC(nullptr);
     const int screenDensity = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
@@ -146,6 +140,14 @@ LRESULT CALLBACK TForm::windowProcedure(HWND window, UINT message, WPARAM wParam
                          ? form->focused
                          : GetNextDlgTabItem(window, nullptr, FALSE));
         return 0;
+    case WM_SYSCOMMAND:
+        // The main form goes down with the taskbar entry, which brings it back.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && Application->Handle() && Application->MainForm() &&
+            Application->MainForm()->Handle() == window) {
+            SendMessageW(Application->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_DESTROY:
         if (Application->MainForm() && Application->MainForm()->Handle() == window)
             PostQuitMessage(0);
