@@ -1,8 +1,9 @@
 // The floor for the start-up benchmark: a minimal Qt program showing the same window, a tree
-// and a button with its glyph at the same places, quitting after its first frame.
+// and a button with the same glyph at the same places, quitting after its first frame. The
+// glyph is compiled in, as the program's is: the same pictures, from its resources.
 #include <QApplication>
+#include <QIcon>
 #include <QPushButton>
-#include <QStyle>
 #include <QTreeWidget>
 
 int main(int argc, char** argv) {
@@ -13,8 +14,9 @@ int main(int argc, char** argv) {
     QTreeWidget tree(&window);
     tree.setGeometry(6, 6, 229, 235);
     tree.setHeaderHidden(true);
-    QPushButton button(window.style()->standardIcon(QStyle::SP_BrowserReload),
-                       QStringLiteral("Parse file"), &window);
+    QIcon glyph(QStringLiteral(":/retry-16.png"));
+    glyph.addFile(QStringLiteral(":/retry-32.png"));
+    QPushButton button(glyph, QStringLiteral("Parse file"), &window);
     button.setGeometry(240, 48, 75, 25);
     window.show();
     return application.exec();

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "vcl/qt/qtString.h"
+#include "vcl/qt/resourcePicture.h"
 
 TApplication* Application = nullptr;
 
@@ -19,7 +20,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    QPixmap icon(QStringLiteral(":/MAINICON"));
+    const QPixmap icon = resourcePicture(QStringLiteral(":/MAINICON"));
     if (!icon.isNull())
         setWindowIcon(icon);
     if (platformTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),

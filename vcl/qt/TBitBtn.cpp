@@ -4,6 +4,7 @@
 
 #include "vcl/qt/TApplication.h"
 #include "vcl/qt/qtString.h"
+#include "vcl/qt/resourcePicture.h"
 
 TBitBtn::TBitBtn(TComponent* Owner)
     : QPushButton(qobject_cast<QWidget*>(Owner)), TWinControl(static_cast<QWidget&>(*this)) {
@@ -22,8 +23,8 @@ void TBitBtn::SetKind(TBitBtnKind value) {
     kind = value;
     QIcon glyph;
     if (kind == bkRetry) {
-        glyph.addFile(QStringLiteral(":/glyphs/retry-16.png"));
-        glyph.addFile(QStringLiteral(":/glyphs/retry-32.png"));
+        glyph.addPixmap(resourcePicture(QStringLiteral(":/glyphs/retry-16.png")));
+        glyph.addPixmap(resourcePicture(QStringLiteral(":/glyphs/retry-32.png")));
     }
     setIcon(glyph);
 }

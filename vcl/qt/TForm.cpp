@@ -68,9 +68,14 @@ void TForm::SetCaption(const AnsiString& value) {
 // A widget joins the end of the focus chain when it gets its parent, so re-parenting the
 // controls in tab order gives the chain that order (QWidget::setTabOrder cannot move the
 // first widget of a chain in Qt 6.4).
+// A control taken off the form and put back comes last in its focus chain, with the
+// widgets inside it. Meanwhile it waits on a widget with the form's font: on one with
+// another font, it would measure itself again in that one, and again when it is back.
 void TForm::SetTabOrder(const std::vector<TWinControl*>& controls) {
+    QWidget shelf;
+    shelf.setFont(font());
     for (TWinControl* control : controls) {
-        control->widget.setParent(nullptr);
+        control->widget.setParent(&shelf);
         control->widget.setParent(this);
     }
 }

@@ -4,9 +4,10 @@
 
 #include "vcl/Exception.h"
 #include "vcl/qt/qtString.h"
+#include "vcl/qt/resourcePicture.h"
 
 void TImageList::SetBitmap(const AnsiString& resource) {
-    const QPixmap strip(QStringLiteral(":/") + toQString(resource));
+    const QPixmap strip = resourcePicture(QStringLiteral(":/") + toQString(resource));
     if (strip.isNull() || strip.height() != Height || strip.width() % Width != 0)
         throw Exception("Image strip " + std::string(resource.c_str()) +
                         " is missing or not a row of " + std::to_string(Width) + " x " +

@@ -10,6 +10,9 @@ TTreeView::TTreeView(TComponent* Owner)
     // The one column is as wide as its widest row, so deep nodes scroll into view sideways.
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The hidden header's own label takes no width: the header would otherwise measure it,
+    // in bold, for every sizing.
+    headerItem()->setSizeHint(0, QSize(0, 0));
     // A double-click opens or closes a node; F2, or a second click on the selected node,
     // edits its label.
     setEditTriggers(EditKeyPressed | SelectedClicked);
