@@ -2,15 +2,18 @@
 
 #include <expat.h>
 
+#include <QIcon>
+#include <QPixmap>
 #include <QTreeWidget>
 
 #include "tests/emptyCallbacks.h"
 
 // The floor of the tree-filling benchmarks: expat's element callbacks appending items to a
-// bare tree in the cheapest way, an empty item given its text; the other kinds of callback
-// registered empty, as the wrapper registers all seven.
+// bare tree in the cheapest way, an empty item given its text and `picture`; the other kinds
+// of callback registered empty, as the wrapper registers all seven.
 struct BareTree {
     QTreeWidget& tree;
+    const QIcon& picture;
     QTreeWidgetItem* current = nullptr;
 
     // Makes `parser` fill the tree.
@@ -25,6 +28,7 @@ private:
         auto& self = *static_cast<BareTree*>(data);
         auto* item = new QTreeWidgetItem;
         item->setText(0, QString::fromUtf8(name));
+        item->setIcon(0, self.picture);
         if (self.current)
             self.current->addChild(item);
         else
@@ -36,3 +40,9 @@ private:
         self.current = self.current->parent();
     }
 };
+
+// The floor's picture: the first of the program's image strip, read the ordinary way.
+inline const QIcon& bareTreePicture() {
+    static const QIcon picture(QPixmap(QStringLiteral(":/IMAGELIST")).copy(0, 0, 16, 16));
+    return picture;
+}

@@ -1,82 +1,91 @@
-// The parse command's work for a 512-byte file, in process (clear the tree, read the file,
-// bind and create the parser, parse, fill some 70 nodes, free), beside the same file read
-// and parsed by expat called directly into a bare QTreeWidget.
+// The program's own "Parse file" command on a 512-byte file (TFormMain::BitBtnGoClick: clear
+// the tree, pick the file in the open dialog, read it, bind and create the parser, parse
+// into some 70 nodes, free), beside a command written the ordinary way: the same dialog,
+// kept from one command to the next as the program keeps its own, answered the same way,
+// then fopen/fread and expat called directly into a bare QTreeWidget. Both dialogs are
+// answered as the tests answer them: the file's path typed into the name field, then Enter.
 //   commandBench                         the benchmarks
 //   commandBench --probe command|floor   one command, counted by callgrind (see bench/run)
 #include <expat.h>
 #include <valgrind/callgrind.h>
 
-#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "bench/bareTree.h"
 #include "bench/goals.h"
-#include "tree/myParser.h"
-#include "vcl/TTreeNodes.h"
-#include "vcl/TTreeView.h"
+#include "tests/fileDialogDriver.h"
+#include "ui/zandrelExample.h"
+#include "vcl/TApplication.h"
 
 namespace {
 
-std::string path;
+QString path;
 
-std::size_t readFile(char (&buffer)[512]) {
-    std::FILE* stream = std::fopen(path.c_str(), "r");
+void runCommand() {
+    FileDialogDriver dialogs(path);
+    FormMain->BitBtnGoClick(FormMain->BitBtnGo);
+}
+
+// The floor: the same window's tree and a dialog of its own, made once and shown for each
+// command; the command written the ordinary way.
+struct BareWindow {
+    QWidget window;
+    QTreeWidget tree{&window};
+    QFileDialog dialog{&window};
+};
+
+void runFloor(BareWindow& bare) {
+    FileDialogDriver dialogs(path);
+    bare.tree.clear();
+    if (bare.dialog.exec() != QDialog::Accepted)
+        return;
+    const QString name = bare.dialog.selectedFiles().value(0);
+    char buffer[512];
+    std::FILE* stream = std::fopen(name.toLocal8Bit().constData(), "r");
+    if (!stream)
+        return;
     const std::size_t n = std::fread(buffer, 1, sizeof buffer, stream);
     std::fclose(stream);
-    return n;
-}
-
-void runCommand(TTreeView& tree) {
-    tree.Items().Clear();
-    char buffer[512];
-    myParser parser(&tree);
-    const std::size_t n = readFile(buffer);
-    parser.Parse(parser.parserHandle, buffer, int(n), 0);
-}
-
-// The floor: the same read, expat created and fed directly into a bare tree.
-void runFloor(QTreeWidget& tree) {
-    tree.clear();
-    char buffer[512];
-    BareTree bare{tree};
+    BareTree filler{bare.tree, bareTreePicture()};
     XML_Parser parser = XML_ParserCreate(nullptr);
-    bare.attach(parser);
-    const std::size_t n = readFile(buffer);
+    filler.attach(parser);
     XML_Parse(parser, buffer, int(n), 0);
     XML_ParserFree(parser);
 }
 
 void command(benchmark::State& state) {
-    TTreeView tree;
     for (auto _ : state)
-        runCommand(tree);
-    state.counters["nodes"] = double(tree.topLevelItem(0)->childCount());
+        runCommand();
+    state.counters["nodes"] = double(FormMain->TreeViewMain->topLevelItem(0)->childCount());
 }
 
 void floor(benchmark::State& state) {
-    QTreeWidget tree;
+    BareWindow bare;
     for (auto _ : state)
-        runFloor(tree);
+        runFloor(bare);
+    state.counters["nodes"] = double(bare.tree.topLevelItem(0)->childCount());
 }
 
-BENCHMARK(command)->Unit(benchmark::kMicrosecond);
-BENCHMARK(floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(command)->Unit(benchmark::kMillisecond);
+BENCHMARK(floor)->Unit(benchmark::kMillisecond);
 
-// The second command of `side`, counted by callgrind: the first has loaded the library and
-// left a tree to clear, as in the program.
+// The second command of `side`, counted by callgrind: the first has loaded the library,
+// made the dialog and left a tree to clear, as in the program. In between, the dialog's
+// model takes in what its thread found in the folder.
 int probe(const std::string& side) {
-    TTreeView ours;
-    QTreeWidget bare;
+    BareWindow bare;
     const bool isCommand = side == "command";
-    isCommand ? runCommand(ours) : runFloor(bare);
+    isCommand ? runCommand() : runFloor(bare);
+    QTest::qWait(500);
     CALLGRIND_TOGGLE_COLLECT;
-    isCommand ? runCommand(ours) : runFloor(bare);
+    isCommand ? runCommand() : runFloor(bare);
     CALLGRIND_TOGGLE_COLLECT;
     return 0;
 }
@@ -85,15 +94,19 @@ int probe(const std::string& side) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    TApplication application(argc, argv);
+    Application->CreateForm<TFormMain>(&FormMain);
+    FormMain->show();
+    // The dialogs open in a folder of the file alone.
     QTemporaryDir dir;
-    path = dir.filePath(QStringLiteral("catalog.xml")).toStdString();
+    QDir::setCurrent(dir.path());
+    path = dir.filePath(QStringLiteral("catalog.xml"));
     // Some 40 elements in 512 bytes, as a real catalogue starts.
     std::string text = "<catalog>";
     while (text.size() < 512 - 20)
         text += "<book><t/><a/></book>";
     text.resize(512);
-    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
     if (argc == 3 && std::strcmp(argv[1], "--probe") == 0)

@@ -4,7 +4,11 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "bench/goals.h"
 
@@ -12,47 +16,71 @@ extern char** environ;
 
 namespace {
 
-void start(benchmark::State& state, const char* program) {
-    double peakKiB = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        char* argv[] = {const_cast<char*>(program), nullptr};
-        pid_t child;
-        if (posix_spawn(&child, program, nullptr, nullptr, argv, environ) != 0) {
-            state.SkipWithError("cannot start the program");
-            return;
-        }
-        int status;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the program failed");
-            return;
-        }
-        state.SetIterationTime(took.count());
-        peakKiB = std::max(peakKiB, double(usage.ru_maxrss));
+// One start of `program`: the seconds it took, and its peak resident memory in KiB.
+struct Start {
+    double seconds;
+    double peakKiB;
+};
+
+Start start(const char* program) {
+    const auto begin = std::chrono::steady_clock::now();
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    pid_t child;
+    if (posix_spawn(&child, program, nullptr, nullptr, argv, environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", program);
+        std::exit(1);
     }
-    state.counters["peakKiB"] = peakKiB;
+    int status;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", program);
+        std::exit(1);
+    }
+    return {took.count(), double(usage.ru_maxrss)};
+}
+
+void starts(benchmark::State& state, const char* program) {
+    for (auto _ : state)
+        state.SetIterationTime(start(program).seconds);
 }
 
 void program(benchmark::State& state) {
-    start(state, PROBE_PROGRAM);
+    starts(state, PROBE_PROGRAM);
 }
 
 void floor(benchmark::State& state) {
-    start(state, FLOOR_PROGRAM);
+    starts(state, FLOOR_PROGRAM);
 }
 
 BENCHMARK(program)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(floor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    return runWithGoals(argc, argv, [](const GoalReporter& runs) {
-        printGoal("start-up minimum wall time", runs.min("program") / runs.min("floor"), 1.05);
-        printGoal("start-up peak memory",
-                  runs.median("program", "peakKiB") / runs.median("floor", "peakKiB"), 1.02);
+    return runWithGoals(argc, argv, [](const GoalReporter&) {
+        // Starts of the two side by side, in alternating order: 41 of each.
+        std::vector<double> oursPeak, floorPeak;
+        const double wall = pairedRatio(
+            41,
+            [&] {
+                const Start ours = start(PROBE_PROGRAM);
+                oursPeak.push_back(ours.peakKiB);
+                return ours.seconds;
+            },
+            [&] {
+                const Start bare = start(FLOOR_PROGRAM);
+                floorPeak.push_back(bare.peakKiB);
+                return bare.seconds;
+            });
+        printGoal("start-up median wall time, paired runs", wall, 1.03);
+        printGoal("start-up peak memory", median(oursPeak) / median(floorPeak), 1.00);
     });
 }

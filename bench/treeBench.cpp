@@ -1,5 +1,5 @@
 // myParser filling a shown TTreeView beside expat called directly into a bare QTreeWidget,
-// the same document on both sides, from 100 to 1M nodes.
+// the same document on both sides, from 100 to 1M nodes, every node showing a picture.
 //   treeBench                          the benchmarks, the chart's figures and the goals
 //   treeBench --probe parser|floor N   one fill of N nodes, counted by callgrind (bench/run)
 #include <expat.h>
@@ -17,6 +17,7 @@
 #include "bench/bareTree.h"
 #include "bench/goals.h"
 #include "tree/myParser.h"
+#include "vcl/TImageList.h"
 #include "vcl/TTreeView.h"
 
 namespace {
@@ -74,13 +75,25 @@ const Case& sized(int nodes) {
     return found;
 }
 
+// Our tree, with the program's pictures, as the form gives it them.
+class PicturedTree : public TTreeView {
+public:
+    PicturedTree() : pictures(nullptr) {
+        pictures.SetBitmap("IMAGELIST");
+        Images = &pictures;
+    }
+
+private:
+    TImageList pictures;
+};
+
 // Both sides end as a person sees the tree: shown, with the events that sizing the column
 // and laying out the rows take handled.
 void settle() {
     QCoreApplication::processEvents();
 }
 
-void fillWithParser(TTreeView& tree, const Case& input) {
+void fillWithParser(PicturedTree& tree, const Case& input) {
     myParser parser(&tree);
     parser.Parse(parser.parserHandle, input.xml.data(), int(input.xml.size()), 0);
     settle();
@@ -88,7 +101,7 @@ void fillWithParser(TTreeView& tree, const Case& input) {
 
 // The floor: expat called directly into a bare tree.
 void fillBare(QTreeWidget& tree, const Case& input) {
-    BareTree bare{tree};
+    BareTree bare{tree, bareTreePicture()};
     XML_Parser parser = XML_ParserCreate(nullptr);
     bare.attach(parser);
     XML_Parse(parser, input.xml.data(), int(input.xml.size()), 0);
@@ -119,7 +132,7 @@ const std::vector<long> nodeCounts{100, 1'000, 10'000, 100'000, 1'000'000};
 // One fill of `nodes` nodes by `side`, "parser" or "floor", counted by callgrind.
 int probe(const std::string& side, int nodes) {
     const Case& input = sized(nodes);
-    TTreeView ours;
+    PicturedTree ours;
     QTreeWidget bare;
     ours.show();
     bare.show();
@@ -140,7 +153,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--probe") == 0)
         return probe(argv[2], std::atoi(argv[3]));
-    benchmark::RegisterBenchmark("parserFill", fill<TTreeView>, fillWithParser)
+    benchmark::RegisterBenchmark("parserFill", fill<PicturedTree>, fillWithParser)
         ->ArgsProduct({nodeCounts})
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("bareFill", fill<QTreeWidget>, fillBare)
@@ -156,7 +169,7 @@ int main(int argc, char** argv) {
                         perNode("bare", nodes) * 1e6);
         // The goals compare fills made back to back: a million nodes once, or ten thousand a
         // hundred times.
-        TTreeView ours;
+        PicturedTree ours;
         QTreeWidget bare;
         ours.show();
         bare.show();

@@ -6,12 +6,13 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
-// Answers every modal file dialog as a user would: types `path` as the file name and
-// presses Enter, or presses Esc when there is no path, or when the dialog is still open after
-// the answer (it went into a folder, say).
+// Answers every modal file dialog as a user would, once it is on the screen: types `path` as
+// the file name and presses Enter, or presses Esc when there is no path, or when the dialog
+// is still open after the answer (it went into a folder, say).
 class FileDialogDriver {
 public:
     explicit FileDialogDriver(std::optional<QString> path = std::nullopt) : path(std::move(path)) {
@@ -27,7 +28,8 @@ public:
 private:
     void look() {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        if (!dialog || !dialog->isVisible() || !dialog->windowHandle() ||
+            !dialog->windowHandle()->isExposed())
             return;
         if (dialog != answered) {
             ++shown;

@@ -37,18 +37,31 @@ public:
 
 } // namespace
 
-bool TOpenDialog::Execute() {
-    // Outlives the dialog that uses it.
+// The dialog, made once: setting up its views, models and pictures costs far more than
+// showing it. The types outlive the dialog that uses them.
+struct TOpenDialog::Dialog {
+    explicit Dialog(QWidget* owner) : dialog(owner) {
+        // The platform's own title; a native dialog would otherwise show none.
+        dialog.setWindowTitle(QFileDialog::tr("Open"));
+        dialog.setIconProvider(&types);
+        // The dialog's own, destroyed with it.
+        dialog.setProxyModel(new NoHeaderPicture(&dialog));
+    }
+
     TypeByName types;
-    QFileDialog dialog(qobject_cast<QWidget*>(parent()));
-    // The platform's own title; a native dialog would otherwise show none.
-    dialog.setWindowTitle(QFileDialog::tr("Open"));
-    dialog.setIconProvider(&types);
-    // The dialog's own, destroyed with it.
-    dialog.setProxyModel(new NoHeaderPicture(&dialog));
-    if (dialog.exec() != QDialog::Accepted)
+    QFileDialog dialog;
+};
+
+TOpenDialog::TOpenDialog(TComponent* Owner) : QObject(Owner) {}
+
+TOpenDialog::~TOpenDialog() = default;
+
+bool TOpenDialog::Execute() {
+    if (!shown)
+        shown = std::make_unique<Dialog>(qobject_cast<QWidget*>(parent()));
+    if (shown->dialog.exec() != QDialog::Accepted)
         return false;
-    const QByteArray path = QFile::encodeName(dialog.selectedFiles().value(0));
+    const QByteArray path = QFile::encodeName(shown->dialog.selectedFiles().value(0));
     FileName = AnsiString(path.constData(), std::size_t(path.size()));
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 #include "vcl/AnsiString.h"
 #include "vcl/qt/TComponent.h"
 
@@ -10,11 +12,17 @@ class TOpenDialog : public QObject {
     Q_OBJECT
 
 public:
-    explicit TOpenDialog(TComponent* Owner) : QObject(Owner) {}
+    explicit TOpenDialog(TComponent* Owner);
+    ~TOpenDialog() override;
 
-    // Shows the dialog modally over the owner; true when the user confirmed a file.
+    // Shows the dialog modally over the owner; true when the user confirmed a file. The
+    // dialog opens where the last one was left.
     bool Execute();
 
     // The confirmed path, in the file system's encoding of names.
     AnsiString FileName;
+
+private:
+    struct Dialog;
+    std::unique_ptr<Dialog> shown;
 };
