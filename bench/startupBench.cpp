@@ -66,10 +66,10 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     return runWithGoals(argc, argv, [](const GoalReporter&) {
-        // Starts of the two side by side, in alternating order: 41 of each.
+        // Starts of the two side by side, in alternating order: 81 of each.
         std::vector<double> oursPeak, floorPeak;
         const double wall = pairedRatio(
-            41,
+            81,
             [&] {
                 const Start ours = start(PROBE_PROGRAM);
                 oursPeak.push_back(ours.peakKiB);
