@@ -15,8 +15,9 @@ public:
     explicit TOpenDialog(TComponent* Owner);
     ~TOpenDialog() override;
 
-    // Shows the dialog modally over the owner; true when the user confirmed a file. The
-    // dialog opens where the last one was left.
+    // Shows the dialog modally over the owner; true when the user confirmed a file. It is
+    // the same dialog each time, and opens as it was left: on its folder, with the name
+    // last typed.
     bool Execute();
 
     // The confirmed path, in the file system's encoding of names.
