@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+// The median of `values`, the upper one of an even count.
+inline double medianOf(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 // Prints the runs as the console reporter does and keeps every repetition's figures per
 // benchmark, so that the program can compare benchmarks measured in the same run.
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -28,9 +34,7 @@ public:
 
     // The median, or the least, of a figure ("time" or a counter) over the repetitions.
     double median(const std::string& benchmark, const std::string& figure = "time") const {
-        std::vector<double> values = at(benchmark, figure);
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
+        return medianOf(at(benchmark, figure));
     }
     double min(const std::string& benchmark, const std::string& figure = "time") const {
         const std::vector<double>& values = at(benchmark, figure);
@@ -78,8 +82,7 @@ template <class Ours, class Floor> double pairedRatio(int pairs, Ours ours, Floo
         }
         ratios.push_back(oursTime / floorTime);
     }
-    std::nth_element(ratios.begin(), ratios.begin() + pairs / 2, ratios.end());
-    return ratios[pairs / 2];
+    return medianOf(ratios);
 }
 
 // The seconds that `work` takes.

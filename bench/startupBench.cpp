@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,11 +56,6 @@ void floor(benchmark::State& state) {
 BENCHMARK(program)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(floor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-double median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +75,6 @@ int main(int argc, char** argv) {
                 return bare.seconds;
             });
         printGoal("start-up median wall time, paired runs", wall, 1.03);
-        printGoal("start-up peak memory", median(oursPeak) / median(floorPeak), 1.00);
+        printGoal("start-up peak memory", medianOf(oursPeak) / medianOf(floorPeak), 1.00);
     });
 }
