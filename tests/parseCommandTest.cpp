@@ -2,6 +2,7 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -33,6 +34,19 @@ QByteArray sized(const QByteArray& head, int size, const QByteArray& tail = "") 
     const int fill = size - int(head.size() + tail.size()) - 7;
     Q_ASSERT(fill >= 0);
     return head + "<!--" + QByteArray(fill, 'x') + "-->" + tail;
+}
+
+// `text` in UTF-16, little-endian or big-endian, without a byte-order mark.
+QByteArray utf16(const QString& text, QSysInfo::Endian order) {
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xff), high = char(c.unicode() >> 8);
+        if (order == QSysInfo::LittleEndian)
+            bytes.append(low).append(high);
+        else
+            bytes.append(high).append(low);
+    }
+    return bytes;
 }
 
 QByteArray fixture(const char* name) {
@@ -220,6 +234,23 @@ private slots:
         QTest::newRow("spaces and non-ASCII in the name")
             << QStringLiteral("a file \u00fc \u20ac.xml") << QByteArray("<\xc3\xa4><b/></\xc3\xa4>")
             << QStringLiteral("\u00e4(b)");
+        // The file's own bytes, whatever they are: line ends count as the two bytes they are
+        // and a byte 1A ends nothing.
+        QTest::newRow("Windows line ends count as two bytes")
+            << "crlf.xml"
+            << "<r>" + QByteArray("\r\n").repeated(251) + "<beyond/></r>\r\n"
+            << "r";
+        QTest::newRow("UTF-16LE with byte-order mark, a byte 1A in a name")
+            << "book.xml"
+            << "\xff\xfe" + utf16(QStringLiteral("<Книга><глава/></Книга>"), QSysInfo::LittleEndian)
+            << QStringLiteral("Книга(глава)");
+        QTest::newRow("UTF-16LE, a byte 1A in the text")
+            << "le.xml" << utf16(QStringLiteral("<r>业<x/></r>"), QSysInfo::LittleEndian) << "r(x)";
+        QTest::newRow("UTF-16BE, a byte 1A in the text")
+            << "be.xml" << utf16(QStringLiteral("<r>К<x/></r>"), QSysInfo::BigEndian) << "r(x)";
+        QTest::newRow("UTF-16LE, the bytes 0D 0A across two characters")
+            << "split.xml" << utf16(QStringLiteral("<r>ക\n<x/></r>"), QSysInfo::LittleEndian)
+            << "r(x)";
     }
 
     void showsTheElementsOfTheFirst512Bytes() {

@@ -8,7 +8,9 @@ namespace zandrelLoader {
 using LibraryHandle = void*;
 using LibraryFunction = void (*)();
 
-// Opens the library `file` through the system's library search; null when it cannot be loaded.
+// Opens the library `file`, a full path or a file name; null when it cannot be loaded. A
+// file name is looked for where the system keeps its libraries (on Windows, beside the
+// program and in the system folder only).
 LibraryHandle openLibrary(const char* file);
 
 // The library's function of exactly the name `name`; null when there is none.
