@@ -83,7 +83,7 @@ windows-setup:
 	@tools/install-windows-deps
 
 windows: windows-setup
-	cmake --preset windows -B $(WINDOWS_BUILD)
+	cmake --preset windows -B $(WINDOWS_BUILD) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 test-windows: windows

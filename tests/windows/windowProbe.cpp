@@ -125,10 +125,11 @@ std::string iconOf(const std::string& file) {
         const unsigned char* entry = directory + 6 + 14 * i;
         HRSRC picture =
             FindResourceW(program, MAKEINTRESOURCEW(entry[12] | entry[13] << 8), iconPicture);
-        pictures += (pictures.empty() ? "" : " ") +
-                    (picture ? pictureOf(static_cast<const unsigned char*>(
-                                   LockResource(LoadResource(program, picture))))
-                             : "missing");
+        if (!pictures.empty())
+            pictures += ' ';
+        pictures += picture ? pictureOf(static_cast<const unsigned char*>(
+                                  LockResource(LoadResource(program, picture))))
+                            : "missing";
     }
     return pictures;
 }
@@ -146,11 +147,17 @@ std::string outline(HWND tree, RemoteItem& remote, HTREEITEM first, std::string&
         std::string text;
         int image = -1, selected = -1;
         remote.read(tree, item, text, image, selected);
-        pictures +=
-            (pictures.empty() ? "" : " ") + std::to_string(image) + "/" + std::to_string(selected);
-        out += (out.empty() ? "" : ", ") + text;
-        if (HTREEITEM child = next(tree, TVGN_CHILD, item))
-            out += "(" + outline(tree, remote, child, pictures) + ")";
+        if (!pictures.empty())
+            pictures += ' ';
+        pictures += std::to_string(image) + '/' + std::to_string(selected);
+        if (!out.empty())
+            out += ", ";
+        out += text;
+        if (HTREEITEM child = next(tree, TVGN_CHILD, item)) {
+            out += '(';
+            out += outline(tree, remote, child, pictures);
+            out += ')';
+        }
     }
     return out;
 }
@@ -241,7 +248,8 @@ int main(int argc, char** argv) {
         std::printf("%ld %ld %s\n", (label.left + label.right) / 2, (label.top + label.bottom) / 2,
                     open ? "open" : "closed");
     } else if (what == "focus") {
-        GUITHREADINFO thread{sizeof thread};
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
         if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ||
             !thread.hwndFocus)
             return 1;
