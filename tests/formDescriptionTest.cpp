@@ -214,6 +214,11 @@ private slots:
             << "sets unknown property Width of Other (TOpenDialog)";
         QTest::newRow("text for a number")
             << probe(R"("Left": "wide")") << "sets Left of Button (TBitBtn) to an invalid value";
+        QTest::newRow("place beyond an int") << probe(R"("Left": 2147483648)")
+                                             << "sets Left of Button (TBitBtn) to an invalid value";
+        QTest::newRow("place beyond 64 bits signed")
+            << probe(R"("Left": 18446744073709551615)")
+            << "sets Left of Button (TBitBtn) to an invalid value";
         QTest::newRow("fraction for a control's place")
             << probe(R"("Left": 10.5)") << "sets Left of Button (TBitBtn) to an invalid value";
         QTest::newRow("fraction for the form's place")

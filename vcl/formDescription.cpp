@@ -56,8 +56,12 @@ public:
     // The values of the property being set, as the property takes them; each fails naming
     // that property.
     int integer(const json& value) const {
-        if (!value.is_number_integer() || value.get<long long>() < INT_MIN ||
-            value.get<long long>() > INT_MAX)
+        // The reader keeps a number without a sign unsigned: read as signed, one of 2^63 or
+        // more would wrap round into the range.
+        if (!value.is_number_integer() ||
+            (value.is_number_unsigned()
+                 ? value.get<unsigned long long>() > INT_MAX
+                 : value.get<long long>() < INT_MIN || value.get<long long>() > INT_MAX))
             invalid();
         return value.get<int>();
     }
