@@ -2,7 +2,6 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
-#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -28,33 +27,6 @@
 #include "tests/vclTestMain.h"
 
 namespace {
-
-// `head`, a comment, then `tail`: `size` bytes in all.
-QByteArray sized(const QByteArray& head, int size, const QByteArray& tail = "") {
-    const int fill = size - int(head.size() + tail.size()) - 7;
-    Q_ASSERT(fill >= 0);
-    return head + "<!--" + QByteArray(fill, 'x') + "-->" + tail;
-}
-
-// `text` in UTF-16, little-endian or big-endian, without a byte-order mark.
-QByteArray utf16(const QString& text, QSysInfo::Endian order) {
-    QByteArray bytes;
-    for (const QChar c : text) {
-        const char low = char(c.unicode() & 0xff), high = char(c.unicode() >> 8);
-        if (order == QSysInfo::LittleEndian)
-            bytes.append(low).append(high);
-        else
-            bytes.append(high).append(low);
-    }
-    return bytes;
-}
-
-QByteArray fixture(const char* name) {
-    QFile file(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing fixture");
-    return file.readAll();
-}
 
 // The size of the one allocation that is to fail, once; 0 for none.
 std::atomic<std::size_t> failingAllocation{0};
@@ -209,57 +181,6 @@ private slots:
         runner.emplace();
     }
 
-    void showsTheElementsOfTheFirst512Bytes_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("expected");
-
-        QTest::newRow("well-formed, under 512 bytes")
-            << "catalog.xml" << fixture("catalog.xml")
-            << "catalog(book(dc:title, author, author), book(dc:title), journal)";
-        QTest::newRow("exactly 512 bytes")
-            << "exact.xml" << sized("<r><a/>", 512, "<z/>") << "r(a, z)";
-        QTest::newRow("byte 512 inside a start tag")
-            << "cut.xml" << sized("<r><a/>", 509) + "<cut/><late/></r>"
-            << "r(a)";
-        QTest::newRow("an element after byte 512 is never read")
-            << "late.xml" << sized("<r>", 512) + "<late/></r>"
-            << "r";
-        QTest::newRow("document element not ended")
-            << "open.xml" << QByteArray("<a><b><c/>") << "a(b(c))";
-        QTest::newRow("malformed") << "bad.xml" << QByteArray("<a><b></a><c/>") << "a(b)";
-        QTest::newRow("empty") << "empty.xml" << QByteArray() << "";
-        QTest::newRow("binary") << "image.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-                                << "";
-        QTest::newRow("spaces and non-ASCII in the name")
-            << QStringLiteral("a file \u00fc \u20ac.xml") << QByteArray("<\xc3\xa4><b/></\xc3\xa4>")
-            << QStringLiteral("\u00e4(b)");
-        // The file's own bytes, whatever they are: line ends count as the two bytes they are
-        // and a byte 1A ends nothing.
-        QTest::newRow("Windows line ends count as two bytes")
-            << "crlf.xml"
-            << "<r>" + QByteArray("\r\n").repeated(251) + "<beyond/></r>\r\n"
-            << "r";
-        QTest::newRow("UTF-16LE with byte-order mark, a byte 1A in a name")
-            << "book.xml"
-            << "\xff\xfe" + utf16(QStringLiteral("<Книга><глава/></Книга>"), QSysInfo::LittleEndian)
-            << QStringLiteral("Книга(глава)");
-        QTest::newRow("UTF-16LE, a byte 1A in the text")
-            << "le.xml" << utf16(QStringLiteral("<r>业<x/></r>"), QSysInfo::LittleEndian) << "r(x)";
-        QTest::newRow("UTF-16BE, a byte 1A in the text")
-            << "be.xml" << utf16(QStringLiteral("<r>К<x/></r>"), QSysInfo::BigEndian) << "r(x)";
-        QTest::newRow("UTF-16LE, the bytes 0D 0A across two characters")
-            << "split.xml" << utf16(QStringLiteral("<r>ക\n<x/></r>"), QSysInfo::LittleEndian)
-            << "r(x)";
-    }
-
-    void showsTheElementsOfTheFirst512Bytes() {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, content);
-        QFETCH(QString, expected);
-        QCOMPARE(parse(write(name, content)), expected);
-    }
-
     // Files that users really pick by mistake: the program neither crashes nor hangs, and
     // shows what expat makes of the bytes, without a box.
     void badInput_data() {
@@ -405,35 +326,10 @@ private slots:
         QCOMPARE(parse(path), QStringLiteral("a(b)"));
     }
 
-    // The dialog goes into a folder rather than confirm it; the user then cancels.
-    void aFolderIsNotAFile() {
+    // Qt's dialog takes a path through a missing folder as it is.
+    void aFileInAMissingFolderLeavesTheTreeEmpty() {
         QCOMPARE(parse(write(QStringLiteral("before.xml"), "<before/>")), QStringLiteral("before"));
-        QCOMPARE(parse(runner->path(QStringLiteral("."))), QString());
-    }
-
-    void cancelAfterAParseLeavesTheTreeEmpty() {
-        const QString path = write(QStringLiteral("one.xml"), "<one/>");
-        QCOMPARE(parse(path), QStringLiteral("one"));
-        QCOMPARE(parse(std::nullopt), QString());
-    }
-
-    void twoClicksOnTheSameFileGiveTheSameTree() {
-        const QString path = write(QStringLiteral("twice.xml"), "<a><b/><c/></a>");
-        QCOMPARE(parse(path), QStringLiteral("a(b, c)"));
-        QCOMPARE(parse(path), QStringLiteral("a(b, c)"));
-        QCOMPARE(runner->form->TreeViewMain->topLevelItemCount(), 1);
-    }
-
-    void aFileThatCannotBeOpenedLeavesTheTreeEmpty_data() {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("no such file") << runner->path(QStringLiteral("gone.xml"));
-        QTest::newRow("no such folder") << runner->path(QStringLiteral("gone/gone.xml"));
-    }
-
-    void aFileThatCannotBeOpenedLeavesTheTreeEmpty() {
-        QFETCH(QString, path);
-        QCOMPARE(parse(write(QStringLiteral("before.xml"), "<before/>")), QStringLiteral("before"));
-        QCOMPARE(parse(path), QString());
+        QCOMPARE(parse(runner->path(QStringLiteral("gone/gone.xml"))), QString());
     }
 
     // The tree fails as it takes its third node, in the program's own code (the copy of a

@@ -59,6 +59,10 @@ TOpenDialog::~TOpenDialog() = default;
 bool TOpenDialog::Execute() {
     if (!shown)
         shown = std::make_unique<Dialog>(qobject_cast<QWidget*>(parent()));
+    // The file last confirmed, chosen again: the dialog shows its folder and its name, and
+    // no file selected for an earlier command goes with a name the user types now.
+    if (!FileName.IsEmpty())
+        shown->dialog.selectFile(QFile::decodeName(FileName.c_str()));
     if (shown->dialog.exec() != QDialog::Accepted)
         return false;
     const QByteArray path = QFile::encodeName(shown->dialog.selectedFiles().value(0));

@@ -16,8 +16,7 @@ public:
     ~TOpenDialog() override;
 
     // Shows the dialog modally over the owner; true when the user confirmed a file. It is
-    // the same dialog each time, and opens as it was left: on its folder, with the name
-    // last typed.
+    // the same dialog each time, and opens on the last confirmed file: its folder, its name.
     bool Execute();
 
     // The confirmed path, in the file system's encoding of names.

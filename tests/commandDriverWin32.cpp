@@ -1,50 +1,33 @@
-#pragma once
+// The command driver over the Win32 API: the main window made on first use, the common open
+// dialog answered through its own controls, the tree read back through its messages; and
+// the tests' main.
+#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
+#include <doctest/doctest.h>
 
-// The parse command as a user runs it on Windows, in process: a click on the real button of
-// the program's own main window, the real open dialog answered with a file's path, the tree
-// read back through the tree view's messages.
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <atomic>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
-#include "tests/check.h"
+#include "tests/commandDriver.h"
 #include "tests/windows/wideText.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
 
 namespace {
 
-// A folder of the test's own under the temporary folder, made once.
-std::wstring folder(const wchar_t* name) {
-    wchar_t temporary[MAX_PATH];
-    GetTempPathW(MAX_PATH, temporary);
-    std::wstring path = std::wstring(temporary) + name;
-    CreateDirectoryW(path.c_str(), nullptr);
-    return path;
-}
-
-std::wstring writeFile(const std::wstring& path, const std::string& content) {
-    FILE* file = _wfopen(path.c_str(), L"wb");
-    const bool written =
-        file && std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    if (file)
-        std::fclose(file);
-    if (!written)
-        check::fail(__FILE__, __LINE__, "cannot write " + utf8(path.c_str()));
-    return path;
-}
-
 // Answers the open dialogs of one command as a user does: types the path as the file name
 // and presses Open, or cancels when there is none, or when the dialog is still there after
 // the answer (it went into a folder).
 class DialogAnswer {
 public:
-    explicit DialogAnswer(std::wstring path) {
-        answer = std::move(path);
+    explicit DialogAnswer(const std::optional<std::string>& path) {
+        answer = path ? wide(*path) : L"";
         shown = 0;
         answered = nullptr;
         confirmed = nullptr;
@@ -96,11 +79,44 @@ std::atomic<HWND> DialogAnswer::confirmed;
 std::wstring DialogAnswer::answer;
 HWND DialogAnswer::answered;
 
+// Ends the test program when the command is still running a second after the dialog in
+// which Open was pressed is gone: a read that waits for another program would freeze the
+// window, and the test, for good. (Under wine without a window manager, a dialog takes two
+// seconds to go.)
+class Watchdog {
+public:
+    explicit Watchdog(std::string what) : what(std::move(what)), thread([this] { watch(); }) {}
+    ~Watchdog() {
+        done = true;
+        thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    void watch() {
+        DWORD gone = 0;
+        for (; !done; Sleep(10)) {
+            const HWND dialog = DialogAnswer::confirmed;
+            if (!gone && dialog && !IsWindow(dialog))
+                gone = GetTickCount();
+            if (gone && GetTickCount() - gone > 1000) {
+                std::printf("FAIL the window froze on %s\n", what.c_str());
+                std::fflush(stdout);
+                ExitProcess(1);
+            }
+        }
+    }
+
+    const std::string what;
+    std::atomic<bool> done{false};
+    std::thread thread;
+};
+
 HTREEITEM next(HWND tree, UINT how, HTREEITEM item) {
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, how, LPARAM(item)));
 }
 
-// The tree as text, "a(b, c(d))".
 std::string outline(HWND tree, HTREEITEM first) {
     std::string out;
     for (HTREEITEM item = first; item; item = next(tree, TVGN_NEXT, item)) {
@@ -123,7 +139,7 @@ std::string outline(HWND tree, HTREEITEM first) {
     return out;
 }
 
-TFormMain* form() {
+TFormMain& form() {
     static TFormMain* made = [] {
         Application->Initialize();
         Application->SetTitle("Sample zandrel application");
@@ -131,18 +147,52 @@ TFormMain* form() {
         ShowWindow(FormMain->Handle(), SW_SHOWNORMAL);
         return FormMain;
     }();
-    return made;
-}
-
-// Clicks "Parse file", answers the dialog with `path` (cancels without one) and returns the
-// tree; or what went wrong when the dialog did not show once or `parser` was left set.
-std::string parse(const std::wstring& path) {
-    DialogAnswer dialogs(path);
-    SendMessageW(form()->BitBtnGo->Handle(), BM_CLICK, 0, 0);
-    if (DialogAnswer::shown != 1 || form()->parser)
-        return "<dialog shown " + std::to_string(DialogAnswer::shown) + " times>";
-    HWND tree = form()->TreeViewMain->Handle();
-    return outline(tree, next(tree, TVGN_ROOT, nullptr));
+    return *made;
 }
 
 } // namespace
+
+namespace commandDriver {
+
+// A folder named after the test program, in the temporary folder.
+std::string folder() {
+    static const std::string made = [] {
+        wchar_t temporary[MAX_PATH], program[MAX_PATH];
+        GetTempPathW(MAX_PATH, temporary);
+        GetModuleFileNameW(nullptr, program, MAX_PATH);
+        std::wstring name = program;
+        name = name.substr(name.find_last_of(L'\\') + 1);
+        const std::wstring path = temporary + name.substr(0, name.find_last_of(L'.'));
+        CreateDirectoryW(path.c_str(), nullptr);
+        return utf8(path.c_str());
+    }();
+    return made;
+}
+
+std::string path(const std::string& name) {
+    return folder() + "\\" + name;
+}
+
+std::string write(const std::string& name, const std::string& bytes) {
+    const std::string written = path(name);
+    FILE* file = _wfopen(wide(written).c_str(), L"wb");
+    const bool complete = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (file)
+        std::fclose(file);
+    if (!complete)
+        throw std::runtime_error("cannot write " + written);
+    return written;
+}
+
+std::string parse(const std::optional<std::string>& path) {
+    DialogAnswer dialogs(path);
+    Watchdog watchdog(path.value_or("cancel"));
+    SendMessageW(form().BitBtnGo->Handle(), BM_CLICK, 0, 0);
+    if (DialogAnswer::shown != 1 || form().parser)
+        return "<dialog shown " + std::to_string(DialogAnswer::shown) + " times, parser left " +
+               std::to_string(form().parser != nullptr) + ">";
+    HWND tree = form().TreeViewMain->Handle();
+    return outline(tree, next(tree, TVGN_ROOT, nullptr));
+}
+
+} // namespace commandDriver
