@@ -1,12 +1,13 @@
 // The binding against the system's expat: which handler each construct reaches, with
 // which arguments, and the library's and parser's lifetimes.
+#include <doctest/doctest.h>
+
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include <zandrel/zandrel.h>
 
-#include "tests/check.h"
 #include "tests/loadedLibrary.h"
 #include "xmlbinding/parserLibrary.h"
 
@@ -110,11 +111,11 @@ const char* const allKinds = "<?xml version='1.0'?><!DOCTYPE a [<!NOTATION n SYS
 } // namespace
 
 // Nothing in this process may have opened expat yet, or the lifetime checks prove nothing.
-TEST_CASE(expatIsNotLoadedBeforeTheFirstWrapper) {
-    CHECK(!expatLoaded());
+TEST_CASE("expatIsNotLoadedBeforeTheFirstWrapper") {
+    REQUIRE(!expatLoaded());
 }
 
-TEST_CASE(events) {
+TEST_CASE("events") {
     struct Row {
         const char* name;
         std::string document;
@@ -152,66 +153,66 @@ TEST_CASE(events) {
         {"nothing", "", "", 1},
     };
     for (const Row& row : rows) {
-        check::Row named(row.name);
+        INFO(std::string(row.name));
         Recorder recorder;
-        CHECK(recorder.parserHandle);
-        CHECK_EQ(recorder.parse(row.document), row.result);
-        CHECK_EQ(recorder.log, row.events);
+        REQUIRE(recorder.parserHandle);
+        REQUIRE_EQ(recorder.parse(row.document), row.result);
+        REQUIRE_EQ(recorder.log, row.events);
     }
 }
 
-TEST_CASE(boundParserCarriesTheObject) {
+TEST_CASE("boundParserCarriesTheObject") {
     Recorder recorder;
-    CHECK(recorder.libraryHandle);
-    CHECK(recorder.parserHandle);
-    CHECK_EQ(XML_GetUserData(recorder.parserHandle), static_cast<void*>(&recorder));
+    REQUIRE(recorder.libraryHandle);
+    REQUIRE(recorder.parserHandle);
+    REQUIRE_EQ(XML_GetUserData(recorder.parserHandle), static_cast<void*>(&recorder));
 }
 
-TEST_CASE(plainWrapperParsesWithoutEffect) {
+TEST_CASE("plainWrapperParsesWithoutEffect") {
     zandrel plain;
-    CHECK(plain.parserHandle);
-    CHECK_EQ(int(plain.Parse(plain.parserHandle, allKinds, int(std::strlen(allKinds)), 1)), 1);
+    REQUIRE(plain.parserHandle);
+    REQUIRE_EQ(int(plain.Parse(plain.parserHandle, allKinds, int(std::strlen(allKinds)), 1)), 1);
     plain.rethrowHandlerException(); // a kept exception fails the case
 }
 
-TEST_CASE(subclassGetsOnlyWhatItOverrides) {
+TEST_CASE("subclassGetsOnlyWhatItOverrides") {
     ElementsOnly parser;
-    CHECK_EQ(int(parser.Parse(parser.parserHandle, allKinds, int(std::strlen(allKinds)), 1)), 1);
-    CHECK_EQ(parser.log, "<a<b/b/a");
+    REQUIRE_EQ(int(parser.Parse(parser.parserHandle, allKinds, int(std::strlen(allKinds)), 1)), 1);
+    REQUIRE_EQ(parser.log, "<a<b/b/a");
 }
 
-TEST_CASE(wrappersSideBySideKeepTheirOwnParsers) {
+TEST_CASE("wrappersSideBySideKeepTheirOwnParsers") {
     {
         Recorder first, second;
-        CHECK(first.parserHandle != second.parserHandle);
-        CHECK_EQ(first.libraryHandle, second.libraryHandle);
+        REQUIRE(first.parserHandle != second.parserHandle);
+        REQUIRE_EQ(first.libraryHandle, second.libraryHandle);
         first.parse("<one><x");
         second.parse("<two><y");
         first.parse("/></one>");
         second.parse("/></two>");
-        CHECK_EQ(first.log, "start(one) start(x) end(x) end(one)");
-        CHECK_EQ(second.log, "start(two) start(y) end(y) end(two)");
+        REQUIRE_EQ(first.log, "start(one) start(x) end(x) end(one)");
+        REQUIRE_EQ(second.log, "start(two) start(y) end(y) end(two)");
     }
-    CHECK(expatLoaded());
+    REQUIRE(expatLoaded());
 
     Recorder later;
-    CHECK(later.parserHandle);
-    CHECK_EQ(later.libraryHandle, loadedLibrary(parserLibrary));
+    REQUIRE(later.parserHandle);
+    REQUIRE_EQ(later.libraryHandle, loadedLibrary(parserLibrary));
     later.parse("<again/>");
-    CHECK_EQ(later.log, "start(again) end(again)");
+    REQUIRE_EQ(later.log, "start(again) end(again)");
 }
 
 // The first exception is kept and the rest of the piece reaches no handler; once it has
 // been raised, the next piece reaches the handlers again.
-TEST_CASE(handlerExceptionIsKeptUntilParseReturns) {
+TEST_CASE("handlerExceptionIsKeptUntilParseReturns") {
     ThrowsAtB parser;
     const std::string first = "<a>x<b>y</b><b/><c/>", second = "<d/></a>";
     parser.Parse(parser.parserHandle, first.data(), int(first.size()), 0);
-    CHECK_EQ(parser.log, "<a#");
-    CHECK_THROWS(Failure, parser.rethrowHandlerException());
+    REQUIRE_EQ(parser.log, "<a#");
+    REQUIRE_THROWS_AS(parser.rethrowHandlerException(), Failure);
     parser.rethrowHandlerException(); // kept once: nothing left to raise
     parser.Parse(parser.parserHandle, second.data(), int(second.size()), 0);
-    CHECK_EQ(parser.log, "<a#<d/d/a");
+    REQUIRE_EQ(parser.log, "<a#<d/d/a");
 }
 
 // Throws at the processing instruction "stop" and records every other event.
@@ -226,12 +227,10 @@ protected:
 
 // After a handler's exception no kind of event reaches a handler: declarations, text,
 // instructions and the default handler's comments are dropped as elements are.
-TEST_CASE(afterAHandlerExceptionNoKindOfEventIsForwarded) {
+TEST_CASE("afterAHandlerExceptionNoKindOfEventIsForwarded") {
     ThrowsAtStop parser;
     parser.parse(R"(<?stop?><!DOCTYPE r [<!NOTATION n SYSTEM "n.txt">)"
                  R"(<!ENTITY u SYSTEM "u.bin" NDATA n>]><r>text<?pi data?><!--c--><e/></r>)");
-    CHECK_EQ(parser.log, "");
-    CHECK_THROWS(Failure, parser.rethrowHandlerException());
+    REQUIRE_EQ(parser.log, "");
+    REQUIRE_THROWS_AS(parser.rethrowHandlerException(), Failure);
 }
-
-CHECK_MAIN

@@ -1,5 +1,7 @@
 // Forms on the Win32 backend: a description bound to its controls and their windows, the
 // strips an image list refuses, and the box that shows what a click's handler raised.
+#include <doctest/doctest.h>
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/check.h"
 #include "tests/windows/wideText.h"
 #include "vcl/TApplication.h"
 #include "vcl/TBitBtn.h"
@@ -116,61 +117,61 @@ std::string textOf(HWND window) {
 
 } // namespace
 
-TEST_CASE(bindsComponentsToTheirWindows) {
+TEST_CASE("bindsComponentsToTheirWindows") {
     Application->Initialize();
     TFormProbe form(nullptr);
     form.Load(TFormProbe::published);
-    CHECK(form.Button && form.Tree);
-    CHECK_EQ(textOf(form.Handle()), "Probe");
+    REQUIRE((form.Button && form.Tree));
+    REQUIRE_EQ(textOf(form.Handle()), "Probe");
     RECT outer;
     GetWindowRect(form.Handle(), &outer);
-    CHECK_EQ(outer.right - outer.left, 200);
-    CHECK_EQ(outer.bottom - outer.top, 100);
-    CHECK_EQ(describe(placeOf(form.Button->Handle())), "50,5 75x25");
-    CHECK_EQ(describe(placeOf(form.Tree->Handle())), "1,2 30x40");
-    CHECK_EQ(textOf(form.Button->Handle()), "Go");
-    CHECK(SendMessageW(form.Button->Handle(), BM_GETIMAGE, IMAGE_ICON, 0));
-    CHECK_EQ(SendMessageW(form.Tree->Handle(), TVM_GETINDENT, 0, 0), 19);
-    CHECK_EQ(SendMessageW(form.Tree->Handle(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0),
-             LRESULT(form.Tree->Images->Handle()));
-    CHECK_EQ(form.Tree->Images->Count(), 2);
+    REQUIRE_EQ(outer.right - outer.left, 200);
+    REQUIRE_EQ(outer.bottom - outer.top, 100);
+    REQUIRE_EQ(describe(placeOf(form.Button->Handle())), "50,5 75x25");
+    REQUIRE_EQ(describe(placeOf(form.Tree->Handle())), "1,2 30x40");
+    REQUIRE_EQ(textOf(form.Button->Handle()), "Go");
+    REQUIRE(SendMessageW(form.Button->Handle(), BM_GETIMAGE, IMAGE_ICON, 0));
+    REQUIRE_EQ(SendMessageW(form.Tree->Handle(), TVM_GETINDENT, 0, 0), 19);
+    REQUIRE_EQ(SendMessageW(form.Tree->Handle(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0),
+               LRESULT(form.Tree->Images->Handle()));
+    REQUIRE_EQ(form.Tree->Images->Count(), 2);
     // Tab goes from the button to the tree, as their tab orders say.
-    CHECK_EQ(GetNextDlgTabItem(form.Handle(), form.Button->Handle(), FALSE), form.Tree->Handle());
+    REQUIRE_EQ(GetNextDlgTabItem(form.Handle(), form.Button->Handle(), FALSE), form.Tree->Handle());
     // The font: its height and style, the family's name as asked, the mapper's stand-in drawn.
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Button->Handle(), WM_GETFONT, 0, 0)),
                sizeof font, &font);
-    CHECK_EQ(font.lfHeight, -13);
-    CHECK_EQ(font.lfWeight, FW_BOLD);
-    CHECK(!font.lfItalic && !font.lfUnderline && !font.lfStrikeOut);
-    CHECK_EQ(utf8(font.lfFaceName), "No Such Family");
-    CHECK_EQ(font.lfPitchAndFamily & 0xF0, FF_SWISS);
+    REQUIRE_EQ(font.lfHeight, -13);
+    REQUIRE_EQ(font.lfWeight, FW_BOLD);
+    REQUIRE((!font.lfItalic && !font.lfUnderline && !font.lfStrikeOut));
+    REQUIRE_EQ(utf8(font.lfFaceName), "No Such Family");
+    REQUIRE_EQ(font.lfPitchAndFamily & 0xF0, FF_SWISS);
 }
 
 // A layout made for 120 pixels per inch, shown on this screen of 96: sizes, places and the
 // font scale by 96 / 120; the window stays where it was put.
-TEST_CASE(aLayoutForAnotherDensityIsScaledToTheScreens) {
+TEST_CASE("aLayoutForAnotherDensityIsScaledToTheScreens") {
     TFormDense form(nullptr);
     form.Load(TFormDense::published);
-    CHECK_EQ(form.PixelsPerInch, 96);
+    REQUIRE_EQ(form.PixelsPerInch, 96);
     RECT outer;
     GetWindowRect(form.Handle(), &outer);
-    CHECK_EQ(describe(outer), "100,50 160x80");
-    CHECK_EQ(describe(placeOf(form.Tree->Handle())), "8,4 24x32");
-    CHECK_EQ(describe(placeOf(form.Button->Handle())), "40,4 60x20");
+    REQUIRE_EQ(describe(outer), "100,50 160x80");
+    REQUIRE_EQ(describe(placeOf(form.Tree->Handle())), "8,4 24x32");
+    REQUIRE_EQ(describe(placeOf(form.Button->Handle())), "40,4 60x20");
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Button->Handle(), WM_GETFONT, 0, 0)),
                sizeof font, &font);
-    CHECK_EQ(font.lfHeight, -12);
+    REQUIRE_EQ(font.lfHeight, -12);
 }
 
-TEST_CASE(refusesStripsThatAreNoRowOfPictures) {
+TEST_CASE("refusesStripsThatAreNoRowOfPictures") {
     const struct {
         const char* row;
         const char* bitmap;
     } rows[] = {{"missing", "NONE"}, {"a picture and a half", "ODDSTRIP"}};
     for (const auto& row : rows) {
-        check::Row named(row.row);
+        INFO(std::string(row.row));
         TFormProbe form(nullptr);
         const std::string description =
             R"({"name": "Probe", "class": "TFormProbe", "components": [
@@ -183,13 +184,13 @@ TEST_CASE(refusesStripsThatAreNoRowOfPictures) {
         } catch (const Exception& refusal) {
             message = refusal.Message.c_str();
         }
-        CHECK_EQ(message, "Form description PROBE sets Bitmap of List (TImageList): Image strip " +
-                              std::string(row.bitmap) +
-                              " is missing or not a row of 16 x 16 pictures");
+        REQUIRE_EQ(message,
+                   "Form description PROBE sets Bitmap of List (TImageList): Image strip " +
+                       std::string(row.bitmap) + " is missing or not a row of 16 x 16 pictures");
     }
 }
 
-TEST_CASE(clickFailuresAreShownAndTheLoopGoesOn) {
+TEST_CASE("clickFailuresAreShownAndTheLoopGoesOn") {
     const struct {
         const char* row;
         bool standard;
@@ -208,21 +209,19 @@ TEST_CASE(clickFailuresAreShownAndTheLoopGoesOn) {
     form.Load(TFormProbe::published);
     ShowWindow(form.Handle(), SW_SHOWNORMAL);
     for (const auto& row : rows) {
-        check::Row named(row.row);
+        INFO(std::string(row.row));
         form.clicks = 0;
         form.standard = row.standard;
         form.message = row.message;
         BoxWatcher watcher;
         SendMessageW(form.Button->Handle(), BM_CLICK, 0, 0);
         SendMessageW(form.Button->Handle(), BM_CLICK, 0, 0);
-        CHECK_EQ(form.clicks, 2);
-        CHECK_EQ(BoxWatcher::boxes.size(), std::size_t(2));
+        REQUIRE_EQ(form.clicks, 2);
+        REQUIRE_EQ(BoxWatcher::boxes.size(), std::size_t(2));
         for (const Box& box : BoxWatcher::boxes) {
-            CHECK_EQ(box.title, "Probe title");
-            CHECK_EQ(box.text, row.message);
+            REQUIRE_EQ(box.title, "Probe title");
+            REQUIRE_EQ(box.text, row.message);
         }
-        CHECK(IsWindowVisible(form.Handle()));
+        REQUIRE(IsWindowVisible(form.Handle()));
     }
 }
-
-CHECK_MAIN
