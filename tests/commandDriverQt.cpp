@@ -1,9 +1,5 @@
 // The command driver over Qt: the main window on the offscreen platform, made on first use,
-// Qt's own file dialog answered through its widgets; and the tests' main, which makes the
-// application object, as the program's does.
-#define DOCTEST_CONFIG_IMPLEMENT
-#include <doctest/doctest.h>
-
+// Qt's own file dialog answered through its widgets.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,8 +67,3 @@ std::string parse(const std::optional<std::string>& path) {
 }
 
 } // namespace commandDriver
-
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    return doctest::Context(argc, argv).run();
-}

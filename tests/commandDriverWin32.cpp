@@ -1,9 +1,5 @@
 // The command driver over the Win32 API: the main window made on first use, the common open
-// dialog answered through its own controls, the tree read back through its messages; and
-// the tests' main.
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
-#include <doctest/doctest.h>
-
+// dialog answered through its own controls, the tree read back through its messages.
 #include <windows.h>
 
 #include <commctrl.h>

@@ -1,48 +1,16 @@
-// Forms on the Win32 backend: a description bound to its controls and their windows, the
-// strips an image list refuses, and the box that shows what a click's handler raised.
+// Forms on the Win32 backend: a description bound to its controls and their windows, and a
+// layout for another screen density.
 #include <doctest/doctest.h>
 
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include <stdexcept>
 #include <string>
-#include <vector>
 
+#include "tests/probeForm.h"
 #include "tests/windows/wideText.h"
 #include "vcl/TApplication.h"
-#include "vcl/TBitBtn.h"
-#include "vcl/TForm.h"
-#include "vcl/TTreeView.h"
-#include "vcl/formDescription.h"
-
-class TFormProbe : public TForm {
-public:
-    using TForm::TForm;
-
-    TBitBtn* Button = nullptr;
-    TTreeView* Tree = nullptr;
-
-    int clicks = 0;
-    // What the next clicks throw: an Exception, or a std::exception, with `message`.
-    bool standard = false;
-    std::string message;
-
-    void ButtonClick(TObject*) {
-        ++clicks;
-        if (standard)
-            throw std::runtime_error(message);
-        throw Exception(message);
-    }
-
-    static const TPublished published;
-};
-
-const TPublished TFormProbe::published{
-    "TFormProbe",
-    {VCL_PUBLISHED_FIELD(TFormProbe, Button), VCL_PUBLISHED_FIELD(TFormProbe, Tree)},
-    {VCL_PUBLISHED_METHOD(TFormProbe, ButtonClick)}};
 
 // The probe, described for a denser screen than this one.
 class TFormDense : public TFormProbe {
@@ -57,44 +25,6 @@ const TPublished TFormDense::published{
     {}};
 
 namespace {
-
-struct Box {
-    std::string title, text;
-};
-
-// Reads and dismisses every message box of the thread as a user would: notes its caption
-// and text, then presses OK.
-class BoxWatcher {
-public:
-    BoxWatcher() {
-        boxes.clear();
-        timer = SetTimer(nullptr, 0, 20, tick);
-    }
-    ~BoxWatcher() { KillTimer(nullptr, timer); }
-
-    static std::vector<Box> boxes;
-
-private:
-    static BOOL CALLBACK dismiss(HWND window, LPARAM) {
-        wchar_t name[16] = L"";
-        GetClassNameW(window, name, 16);
-        if (lstrcmpW(name, L"#32770") || !IsWindowVisible(window))
-            return TRUE;
-        wchar_t title[256] = L"", text[512] = L"";
-        GetWindowTextW(window, title, 256);
-        GetDlgItemTextW(window, 0xFFFF, text, 512);
-        boxes.push_back({utf8(title), utf8(text)});
-        SendMessageW(window, WM_COMMAND, IDOK, 0);
-        return FALSE;
-    }
-    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
-        EnumThreadWindows(GetCurrentThreadId(), dismiss, 0);
-    }
-
-    UINT_PTR timer;
-};
-
-std::vector<Box> BoxWatcher::boxes;
 
 RECT placeOf(HWND control) {
     RECT place;
@@ -163,65 +93,4 @@ TEST_CASE("aLayoutForAnotherDensityIsScaledToTheScreens") {
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Button->Handle(), WM_GETFONT, 0, 0)),
                sizeof font, &font);
     REQUIRE_EQ(font.lfHeight, -12);
-}
-
-TEST_CASE("refusesStripsThatAreNoRowOfPictures") {
-    const struct {
-        const char* row;
-        const char* bitmap;
-    } rows[] = {{"missing", "NONE"}, {"a picture and a half", "ODDSTRIP"}};
-    for (const auto& row : rows) {
-        INFO(std::string(row.row));
-        TFormProbe form(nullptr);
-        const std::string description =
-            R"({"name": "Probe", "class": "TFormProbe", "components": [
-                {"name": "Tree", "class": "TTreeView"}, {"name": "Button", "class": "TBitBtn"},
-                {"name": "List", "class": "TImageList", "properties": {"Bitmap": ")" +
-            std::string(row.bitmap) + R"("}}]})";
-        std::string message;
-        try {
-            loadFormDescription(form, TFormProbe::published, description, "PROBE");
-        } catch (const Exception& refusal) {
-            message = refusal.Message.c_str();
-        }
-        REQUIRE_EQ(message,
-                   "Form description PROBE sets Bitmap of List (TImageList): Image strip " +
-                       std::string(row.bitmap) + " is missing or not a row of 16 x 16 pictures");
-    }
-}
-
-TEST_CASE("clickFailuresAreShownAndTheLoopGoesOn") {
-    const struct {
-        const char* row;
-        bool standard;
-        std::string message;
-    } rows[] = {
-        {"Exception", false, "the tree is full"},
-        {"Exception outside ASCII", false,
-         "Gr\xc3\xb6\xc3\x9f"
-         "e 20 \xe2\x82\xac, \xe6\x97\xa5"},
-        {"std::exception outside ASCII", true,
-         "Gr\xc3\xb6\xc3\x9f"
-         "e 20 \xe2\x82\xac"},
-    };
-    Application->SetTitle("Probe title");
-    TFormProbe form(nullptr);
-    form.Load(TFormProbe::published);
-    ShowWindow(form.Handle(), SW_SHOWNORMAL);
-    for (const auto& row : rows) {
-        INFO(std::string(row.row));
-        form.clicks = 0;
-        form.standard = row.standard;
-        form.message = row.message;
-        BoxWatcher watcher;
-        SendMessageW(form.Button->Handle(), BM_CLICK, 0, 0);
-        SendMessageW(form.Button->Handle(), BM_CLICK, 0, 0);
-        REQUIRE_EQ(form.clicks, 2);
-        REQUIRE_EQ(BoxWatcher::boxes.size(), std::size_t(2));
-        for (const Box& box : BoxWatcher::boxes) {
-            REQUIRE_EQ(box.title, "Probe title");
-            REQUIRE_EQ(box.text, row.message);
-        }
-        REQUIRE(IsWindowVisible(form.Handle()));
-    }
 }

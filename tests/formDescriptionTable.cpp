@@ -1,0 +1,169 @@
+// Forms built from descriptions, the same on every platform: what a description may not
+// say, a missing one, and the box that shows what a click's handler raised.
+#include <doctest/doctest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/formDriver.h"
+#include "tests/probeForm.h"
+#include "vcl/TApplication.h"
+#include "vcl/formDescription.h"
+
+namespace {
+
+// `text` with its first `from` replaced by `to`.
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+// What loading `description` into a new probe raises; empty when it raises nothing.
+std::string refusal(const std::string& description) {
+    TFormProbe form(nullptr);
+    try {
+        loadFormDescription(form, TFormProbe::published, description, "PROBE");
+    } catch (const Exception& exception) {
+        return exception.Message.c_str();
+    }
+    return "";
+}
+
+// A probe class the program carries no description for.
+class TFormAbsent : public TFormProbe {
+public:
+    using TFormProbe::TFormProbe;
+    static const TPublished published;
+};
+
+const TPublished TFormAbsent::published{"TFormAbsent", {}, {}};
+
+} // namespace
+
+TEST_CASE("a description is refused, saying why") {
+    const struct {
+        std::string row, description, message;
+    } rows[] = {
+        {"damaged", R"({"name": "Probe", )", "is damaged at offset"},
+        {"empty", "", "is damaged"},
+        {"not an object", "[]", "is damaged: it is not an object"},
+        {"other class", R"({"class": "TFormOther"})", "describes class TFormOther, not TFormProbe"},
+        {"unknown class", probe(goButton, R"(, {"name": "Memo1", "class": "TMemo"})"),
+         "names unknown class TMemo for Memo1"},
+        {"unknown key", R"({"name": "Probe", "class": "TFormProbe", "component": []})",
+         "has unknown key component"},
+        {"unknown key of a component",
+         probe(goButton, R"(, {"name": "Other", "class": "TOpenDialog", "propertes": {}})"),
+         "has unknown key propertes in Other"},
+        {"components that are no list",
+         R"({"name": "Probe", "class": "TFormProbe", "components": {}})",
+         "is damaged: its components is not a list: {}"},
+        {"component that is no object", probe(goButton, ", 3"),
+         "has a component that is not an object: 3"},
+        {"field without its component",
+         R"({"name": "Probe", "class": "TFormProbe",
+             "components": [{"name": "Tree", "class": "TTreeView"}]})",
+         "has no component for the field Button"},
+        {"nameless component", probe(goButton, R"(, {"class": "TBitBtn"})"),
+         "has a component without a name"},
+        {"two of a name", probe(goButton, R"(, {"name": "Tree", "class": "TTreeView"})"),
+         "has two components named Tree"},
+        {"field of another type",
+         R"({"name": "Probe", "class": "TFormProbe",
+             "components": [{"name": "Tree", "class": "TBitBtn"}]})",
+         "cannot store Tree (TBitBtn) in the field of that name"},
+        {"unknown property", probe(R"("Colour": 1)"),
+         "sets unknown property Colour of Button (TBitBtn)"},
+        {"control place on a non-visual component",
+         probe(goButton,
+               R"(, {"name": "Other", "class": "TOpenDialog", "properties": {"Width": 3}})"),
+         "sets unknown property Width of Other (TOpenDialog)"},
+        {"text for a number", probe(R"("Left": "wide")"),
+         "sets Left of Button (TBitBtn) to an invalid value"},
+        {"place beyond an int", probe(R"("Left": 2147483648)"),
+         "sets Left of Button (TBitBtn) to an invalid value"},
+        {"place beyond 64 bits signed", probe(R"("Left": 18446744073709551615)"),
+         "sets Left of Button (TBitBtn) to an invalid value"},
+        {"fraction for a control's place", probe(R"("Left": 10.5)"),
+         "sets Left of Button (TBitBtn) to an invalid value"},
+        {"fraction for the form's place", replaced(probe(), R"("Width": 200)", R"("Width": 200.5)"),
+         "sets Width of Probe (TFormProbe) to an invalid value"},
+        {"fraction for a designer place", replaced(probe(), R"("Left": 9)", R"("Left": 9.5)"),
+         "sets Left of List (TImageList) to an invalid value"},
+        {"object for a component",
+         replaced(probe(), R"("Images": "List")", R"("Images": {"Width": 1})"),
+         "sets Images of Tree (TTreeView) to an invalid value"},
+        {"component of another class",
+         replaced(probe(), R"("Images": "List")", R"("Images": "Button")"),
+         "sets Images of Tree (TTreeView) to an invalid value"},
+        {"unknown font style",
+         replaced(probe(), R"("Caption": "Probe")",
+                  R"("Caption": "Probe", "Font": {"Style": ["fsBold", "fsShadow"]})"),
+         "sets Style of Font (TFont): Unknown font style fsShadow"},
+        {"unknown kind", probe(R"("Kind": "bkBogus")"),
+         "sets Kind of Button (TBitBtn) to an invalid value"},
+        {"unknown handler", probe(R"("OnClick": "Missing")"),
+         "names unknown method Missing(TObject*) of Probe"},
+        {"method that is no handler", probe(R"("OnClick": "NotAHandler")"),
+         "names unknown method NotAHandler(TObject*) of Probe"},
+        {"missing component", replaced(probe(), R"("Images": "List")", R"("Images": "Nowhere")"),
+         "refers to missing component Nowhere in Images of Tree (TTreeView)"},
+        {"missing image strip", replaced(probe(), "IMAGELIST", "NONE"),
+         "sets Bitmap of List (TImageList): Image strip NONE is missing or not a row of 16 x 16 "
+         "pictures"},
+        {"image strip of a picture and a half", replaced(probe(), "IMAGELIST", "ODDSTRIP"),
+         "sets Bitmap of List (TImageList): Image strip ODDSTRIP is missing or not a row of 16 x "
+         "16 pictures"},
+    };
+    for (const auto& row : rows) {
+        INFO(row.row);
+        const std::string message = refusal(row.description);
+        CHECK(message.rfind("Form description PROBE ", 0) == 0);
+        CHECK(message.find(row.message) != std::string::npos);
+    }
+}
+
+TEST_CASE("a missing description is reported") {
+    TFormAbsent form(nullptr);
+    std::string message;
+    try {
+        form.Load(TFormAbsent::published);
+    } catch (const Exception& exception) {
+        message = exception.Message.c_str();
+    }
+    CHECK(message == "Form description TFORMABSENT not found");
+}
+
+TEST_CASE("what a click's handler raises is shown, and the window goes on") {
+    const std::string outsideAscii = "Größe 20 €, 日本";
+    const struct {
+        std::string row;
+        TFormProbe::Failure failure;
+        std::string thrown, shown;
+    } rows[] = {
+        {"Exception, as plain text", TFormProbe::Failure::exception,
+         "<b>not bold</b> in &lt;here&gt;", "<b>not bold</b> in &lt;here&gt;"},
+        {"std::exception, as plain text", TFormProbe::Failure::standard, "<i>standard</i>",
+         "<i>standard</i>"},
+        {"Exception outside ASCII", TFormProbe::Failure::exception, outsideAscii, outsideAscii},
+        {"std::exception outside ASCII", TFormProbe::Failure::standard, outsideAscii, outsideAscii},
+        {"no std::exception", TFormProbe::Failure::other, "", "Unknown exception"},
+    };
+    Application->SetTitle("Probe title");
+    TFormProbe form(nullptr);
+    loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
+    formDriver::show(form);
+    for (const auto& row : rows) {
+        INFO(row.row);
+        form.clicks = 0;
+        form.failure = row.failure;
+        form.message = row.thrown;
+        for (int click = 0; click < 2; ++click) {
+            const std::vector<std::string> boxes = formDriver::click(*form.Button);
+            REQUIRE(boxes.size() == 1);
+            CHECK(boxes.front() == "Probe title: " + row.shown);
+        }
+        CHECK(form.clicks == 2);
+        CHECK(formDriver::isShown(form));
+    }
+}
