@@ -123,6 +123,15 @@ TEST_CASE("a description is refused, saying why") {
     }
 }
 
+// Not the platform's own step, which may be the main window's.
+TEST_CASE("a tree takes the indent its description gives") {
+    TFormProbe form(nullptr);
+    loadFormDescription(form, TFormProbe::published,
+                        replaced(probe(), R"("TabOrder": 1,)", R"("TabOrder": 1, "Indent": 25,)"),
+                        "PROBE");
+    CHECK(formDriver::indent(*form.Tree) == 25);
+}
+
 TEST_CASE("a missing description is reported") {
     TFormAbsent form(nullptr);
     std::string message;

@@ -5,14 +5,39 @@
 
 class TBitBtn;
 class TForm;
+class TImageList;
+class TTreeView;
+class TWinControl;
 
 // Forms as a user sees and handles them, on every platform: each backend's test driver
 // implements these with that platform's own means.
 namespace formDriver {
 
-// Shows `form` on the screen, as the application shows its main form.
+// Shows `form` on the screen, active, as the application shows its main form.
 void show(TForm& form);
 bool isShown(TForm& form);
+
+// A form's outer place and size, frame included, "left,top widthxheight"; and its caption.
+std::string outerPlace(TForm& form);
+std::string caption(TForm& form);
+
+// A control's place and size in its form's client area, "left,top widthxheight"; the name
+// a screen reader tells for it; its font as it draws with it, "11 px Family[ bold]...".
+std::string place(TWinControl& control);
+std::string accessibleName(TWinControl& control);
+std::string font(TWinControl& control);
+
+// The control that Tab moves the focus to from `control`.
+TWinControl* tabFrom(TForm& form, TWinControl& control);
+
+// A button's caption, and whether it shows a glyph.
+std::string caption(TBitBtn& button);
+bool hasGlyph(TBitBtn& button);
+
+// A tree's step from one level to the next, in pixels, and whether its nodes take their
+// pictures from `images`.
+int indent(TTreeView& tree);
+bool showsImagesOf(TTreeView& tree, TImageList& images);
 
 // Clicks `button` as a user does, and returns the message boxes shown meanwhile, each
 // "caption: text" as the user reads it, dismissed as the user does.

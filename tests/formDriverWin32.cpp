@@ -2,12 +2,31 @@
 // message, message boxes read through their controls.
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <cstdlib>
+
 #include "tests/formDriver.h"
 #include "tests/windows/wideText.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TForm.h"
+#include "vcl/TImageList.h"
+#include "vcl/TTreeView.h"
+#include "vcl/TWinControl.h"
 
 namespace {
+
+std::string describe(const RECT& place) {
+    return std::to_string(place.left) + "," + std::to_string(place.top) + " " +
+           std::to_string(place.right - place.left) + "x" +
+           std::to_string(place.bottom - place.top);
+}
+
+std::string textOf(HWND window) {
+    wchar_t text[256] = L"";
+    GetWindowTextW(window, text, 256);
+    return utf8(text);
+}
 
 // Reads and dismisses every message box of the thread as a user would: notes its caption
 // and text, then presses OK.
@@ -53,6 +72,64 @@ void show(TForm& form) {
 
 bool isShown(TForm& form) {
     return IsWindowVisible(form.Handle());
+}
+
+std::string outerPlace(TForm& form) {
+    RECT outer;
+    GetWindowRect(form.Handle(), &outer);
+    return describe(outer);
+}
+
+std::string caption(TForm& form) {
+    return textOf(form.Handle());
+}
+
+std::string place(TWinControl& control) {
+    RECT place;
+    GetWindowRect(control.Handle(), &place);
+    MapWindowPoints(nullptr, GetParent(control.Handle()), reinterpret_cast<POINT*>(&place), 2);
+    return describe(place);
+}
+
+// Screen readers take a control's name from its window's text.
+std::string accessibleName(TWinControl& control) {
+    return textOf(control.Handle());
+}
+
+std::string font(TWinControl& control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control.Handle(), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    std::string out = std::to_string(std::abs(font.lfHeight)) + " px " + utf8(font.lfFaceName);
+    for (const auto& [on, style] :
+         {std::pair{font.lfWeight >= FW_BOLD, " bold"}, std::pair{bool(font.lfItalic), " italic"},
+          std::pair{bool(font.lfUnderline), " underlined"},
+          std::pair{bool(font.lfStrikeOut), " struck out"}})
+        if (on)
+            out += style;
+    return out;
+}
+
+// Where the dialog manager moves the focus on Tab.
+TWinControl* tabFrom(TForm& form, TWinControl& control) {
+    return TWinControl::Of(GetNextDlgTabItem(form.Handle(), control.Handle(), FALSE));
+}
+
+std::string caption(TBitBtn& button) {
+    return textOf(button.Handle());
+}
+
+bool hasGlyph(TBitBtn& button) {
+    return SendMessageW(button.Handle(), BM_GETIMAGE, IMAGE_ICON, 0) != 0;
+}
+
+int indent(TTreeView& tree) {
+    return int(SendMessageW(tree.Handle(), TVM_GETINDENT, 0, 0));
+}
+
+bool showsImagesOf(TTreeView& tree, TImageList& images) {
+    return SendMessageW(tree.Handle(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0) ==
+           LRESULT(images.Handle());
 }
 
 std::vector<std::string> click(TBitBtn& button) {
