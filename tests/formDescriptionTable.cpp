@@ -123,6 +123,38 @@ TEST_CASE("a description is refused, saying why") {
     }
 }
 
+// The form's font as the description gives it, which the controls take.
+TEST_CASE("the font comes from the description") {
+    const struct {
+        std::string row, font, shown;
+    } rows[] = {
+        {"height and family", R"({"Height": -13, "Name": "No Such Family"})",
+         "13 px No Such Family"},
+        {"no styles", R"({"Height": -11, "Name": "No Such Family", "Style": []})",
+         "11 px No Such Family"},
+        {"bold and underlined",
+         R"({"Height": -12, "Name": "No Such Family", "Style": ["fsUnderline", "fsBold"]})",
+         "12 px No Such Family bold underlined"},
+        {"every style",
+         R"({"Height": -12, "Name": "No Such Family",
+             "Style": ["fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"]})",
+         "12 px No Such Family bold italic underlined struck out"},
+        {"italic and struck out",
+         R"({"Height": -12, "Name": "No Such Family", "Style": ["fsItalic", "fsStrikeOut"]})",
+         "12 px No Such Family italic struck out"},
+    };
+    for (const auto& row : rows) {
+        INFO(row.row);
+        TFormProbe form(nullptr);
+        loadFormDescription(form, TFormProbe::published,
+                            replaced(probe(), R"("Caption": "Probe")",
+                                     R"("Caption": "Probe", "Font": )" + row.font),
+                            "PROBE");
+        CHECK(formDriver::font(*form.Button) == row.shown);
+        CHECK(formDriver::font(*form.Tree) == row.shown);
+    }
+}
+
 // Not the platform's own step, which may be the main window's.
 TEST_CASE("a tree takes the indent its description gives") {
     TFormProbe form(nullptr);

@@ -48,47 +48,13 @@ private slots:
         QCOMPARE(form.sender, form.Button);
     }
 
-    // The form's font as the description gives it, which the controls take; where the family
-    // is missing, the platform's sans-serif stands in.
-    void theFontComesFromTheDescription_data() {
-        QTest::addColumn<QByteArray>("font");
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<QString>("styles");
-        const int platformPixels = QApplication::font().pixelSize();
-        QTest::newRow("none") << QByteArray() << platformPixels << "";
-        QTest::newRow("height") << QByteArray(R"({"Height": -13})") << 13 << "";
-        QTest::newRow("regular") << QByteArray(R"({"Height": -11, "Style": []})") << 11 << "";
-        QTest::newRow("bold and underlined")
-            << QByteArray(R"({"Style": ["fsUnderline", "fsBold"]})") << platformPixels << "bu";
-        QTest::newRow("every style")
-            << QByteArray(R"({"Style": ["fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"]})")
-            << platformPixels << "bius";
-        QTest::newRow("italic and struck out")
-            << QByteArray(R"({"Style": ["fsItalic", "fsStrikeOut"]})") << platformPixels << "is";
-    }
-
-    void theFontComesFromTheDescription() {
-        QFETCH(QByteArray, font);
-        QFETCH(int, pixels);
-        QFETCH(QString, styles);
+    // Without a font in the description, the form and its controls keep the platform's.
+    void withoutAFontThePlatformsIsKept() {
         TFormProbe form(nullptr);
-        QByteArray description = probeBytes();
-        if (!font.isEmpty())
-            description.replace(R"("Caption": "Probe")", R"("Caption": "Probe", "Font": )" + font);
-        load(form, description);
-        for (QWidget* widget : std::initializer_list<QWidget*>{&form, form.Button, form.Tree}) {
-            const QFont shown = widget->font();
-            QCOMPARE(shown.pixelSize(), pixels);
-            QString has;
-            for (const auto& [letter, on] : {std::pair{'b', shown.bold()},
-                                             {'i', shown.italic()},
-                                             {'u', shown.underline()},
-                                             {'s', shown.strikeOut()}})
-                if (on)
-                    has += QLatin1Char(letter);
-            QCOMPARE(has, styles);
-        }
-        QCOMPARE(form.Font()->Height, -qMax(pixels, 0));
+        load(form, probeBytes());
+        for (QWidget* widget : std::initializer_list<QWidget*>{&form, form.Button, form.Tree})
+            QCOMPARE(widget->font(), QApplication::font());
+        QCOMPARE(form.Font()->Height, 0);
     }
 
     void aMissingFamilyFallsBackToSansSerif() {
