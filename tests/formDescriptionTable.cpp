@@ -188,6 +188,7 @@ TEST_CASE("what a click's handler raises is shown, and the window goes on") {
          "<i>standard</i>"},
         {"Exception outside ASCII", TFormProbe::Failure::exception, outsideAscii, outsideAscii},
         {"std::exception outside ASCII", TFormProbe::Failure::standard, outsideAscii, outsideAscii},
+        {"std::exception without a message", TFormProbe::Failure::nullMessage, "", ""},
         {"no std::exception", TFormProbe::Failure::other, "", "Unknown exception"},
     };
     Application->SetTitle("Probe title");

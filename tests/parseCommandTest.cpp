@@ -293,18 +293,22 @@ private slots:
         QVERIFY(watch >= 0);
         QVERIFY(inotify_add_watch(watch, QFile::encodeName(runner->path(".")).constData(),
                                   IN_OPEN) >= 0);
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(runner->path(QStringLiteral(".")));
+        // The dialog opens on the folder of the file last chosen, whatever an earlier test
+        // left it showing.
+        runner->form->OpenDialogMain->FileName =
+            runner->path(QStringLiteral("listed")).toStdString();
         int listed = -1;
+        QString shown;
         QTimer::singleShot(1000, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             const auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
             listed = list->model()->rowCount(list->rootIndex());
+            shown = dialog->directory().canonicalPath();
             dialog->reject();
         });
         runner->form->OpenDialogMain->Execute();
-        QDir::setCurrent(before);
+        QCOMPARE(shown, QDir(runner->path(QStringLiteral("."))).canonicalPath());
         QVERIFY2(listed > 0, "the dialog listed nothing");
 
         char events[4096];

@@ -20,9 +20,9 @@ public:
 
     int clicks = 0;
     TObject* sender = nullptr;
-    // What the next clicks throw: an Exception or a std::exception with `message`, something
-    // else, or nothing.
-    enum class Failure { none, exception, standard, other } failure = Failure::none;
+    // What the next clicks throw: an Exception or a std::exception with `message`, a
+    // std::exception whose what() is null, something else, or nothing.
+    enum class Failure { none, exception, standard, nullMessage, other } failure = Failure::none;
     std::string message;
 
     void ButtonClick(TObject* Sender) {
@@ -32,10 +32,16 @@ public:
             throw Exception(message);
         if (failure == Failure::standard)
             throw std::runtime_error(message);
+        if (failure == Failure::nullMessage)
+            throw NullMessage();
         if (failure == Failure::other)
             throw 42;
     }
     void NotAHandler(int) {}
+
+    struct NullMessage : std::exception {
+        const char* what() const noexcept override { return nullptr; }
+    };
 
     static const TPublished published;
 };
