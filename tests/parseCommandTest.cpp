@@ -321,6 +321,29 @@ private slots:
         }
     }
 
+    // The detail view's column headings keep their text; only their pictures are dropped.
+    void theDialogsColumnsKeepTheirHeadings() {
+        QStringList headings;
+        bool pictures = false;
+        QTimer::singleShot(500, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const auto* details = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+            QVERIFY(details);
+            const QAbstractItemModel& files = *details->model();
+            for (int column = 0; column < files.columnCount(details->rootIndex()); ++column) {
+                headings << files.headerData(column, Qt::Horizontal).toString();
+                pictures = pictures ||
+                           files.headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid();
+            }
+            dialog->reject();
+        });
+        runner->form->OpenDialogMain->Execute();
+        QCOMPARE(headings, (QStringList{QStringLiteral("Name"), QStringLiteral("Size"),
+                                        QStringLiteral("Type"), QStringLiteral("Date Modified")}));
+        QVERIFY(!pictures);
+    }
+
     // The file is only read: one that its reader may not write opens and parses as any other.
     void aFileNobodyMayWriteIsRead() {
         const QString path = write(QStringLiteral("read-only.xml"), "<a><b/></a>");
