@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "bench/goals.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     commands(500);
     const double after = residentMegabytes();
     std::printf("resident memory: %.1f MB after 10 commands, %.1f MB after 510\n", before, after);
-    printGoal("memory growth over 500 commands (MB)", after - before, 1.0);
+    printGoal("memory growth over 500 commands (MB)",
+              before > 0 && after > 0 ? after - before : std::nan(""), 1.0);
     return FormMain->TreeViewMain->topLevelItemCount() == 1 ? 0 : 1;
 }

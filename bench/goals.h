@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -66,9 +67,17 @@ private:
     std::map<std::string, std::map<std::string, std::vector<double>>> runsByName;
 };
 
+// ours / floor; not a number when either side has no figure above 0 (it was not measured: a
+// reporter that has no figure gives 0, a failed run none).
+inline double ratioOf(double ours, double floor) {
+    return ours > 0 && floor > 0 && std::isfinite(ours) && std::isfinite(floor) ? ours / floor
+                                                                                : std::nan("");
+}
+
 // The median of `pairs` ratios ours() / floor(), the two run back to back in alternating
 // order; each returns the seconds it took. This machine's speed drifts by tens of per cent
 // within seconds, far more than the differences measured, so only neighbours compare.
+// Not a number when a side was not measured at all.
 template <class Ours, class Floor> double pairedRatio(int pairs, Ours ours, Floor floor) {
     std::vector<double> ratios;
     for (int pair = 0; pair < pairs; ++pair) {
@@ -80,8 +89,10 @@ template <class Ours, class Floor> double pairedRatio(int pairs, Ours ours, Floo
             floorTime = floor();
             oursTime = ours();
         }
-        ratios.push_back(oursTime / floorTime);
+        ratios.push_back(ratioOf(oursTime, floorTime));
     }
+    if (std::any_of(ratios.begin(), ratios.end(), [](double ratio) { return std::isnan(ratio); }))
+        return std::nan("");
     return medianOf(ratios);
 }
 
@@ -92,10 +103,21 @@ template <class Work> double secondsOf(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-// One line per goal: "<goal>: <ratio> (goal <= <bound>) met", or "missed".
-inline void printGoal(const std::string& goal, double ratio, double bound) {
-    std::printf("%s: %.3f (goal <= %.2f) %s\n", goal.c_str(), ratio, bound,
-                ratio <= bound ? "met" : "missed");
+// The line of a goal: "<goal>: <figure> (goal <= <bound>) met", or "missed"; a figure that
+// is not a number was not measured, and misses: "<goal>: not measured (goal <= <bound>) missed".
+inline std::string goalLine(const std::string& goal, double figure, double bound) {
+    char line[256];
+    if (std::isnan(figure))
+        std::snprintf(line, sizeof line, "%s: not measured (goal <= %.2f) missed", goal.c_str(),
+                      bound);
+    else
+        std::snprintf(line, sizeof line, "%s: %.3f (goal <= %.2f) %s", goal.c_str(), figure, bound,
+                      figure <= bound ? "met" : "missed");
+    return line;
+}
+
+inline void printGoal(const std::string& goal, double figure, double bound) {
+    std::printf("%s\n", goalLine(goal, figure, bound).c_str());
 }
 
 // Runs the benchmarks given on the command line (repeated, in random order, unless the

@@ -75,6 +75,6 @@ int main(int argc, char** argv) {
                 return bare.seconds;
             });
         printGoal("start-up median wall time, paired runs", wall, 1.03);
-        printGoal("start-up peak memory", medianOf(oursPeak) / medianOf(floorPeak), 1.00);
+        printGoal("start-up peak memory", ratioOf(medianOf(oursPeak), medianOf(floorPeak)), 1.00);
     });
 }
