@@ -1,5 +1,5 @@
-// Forms on the Win32 backend: the font mapper's stand-in for a missing family, and a layout
-// for another screen density.
+// Forms on the Win32 backend: the frame, the pictures' mask, the font mapper's stand-in for
+// a missing family, and a layout for another screen density.
 #include <doctest/doctest.h>
 
 #include <windows.h>
@@ -21,6 +21,24 @@ const TPublished TFormDense::published{
     "TFormDense",
     {VCL_PUBLISHED_FIELD(TFormDense, Button), VCL_PUBLISHED_FIELD(TFormDense, Tree)},
     {}};
+
+// A window of its own: a frame that its edges resize, the title bar's usual buttons.
+TEST_CASE("aFormHasASizeableFrame") {
+    Application->Initialize();
+    TFormProbe form(nullptr);
+    form.Load(TFormProbe::published);
+    const LONG style = GetWindowLongW(form.Handle(), GWL_STYLE);
+    REQUIRE_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+}
+
+// The pictures come with a mask, so that their magenta parts are drawn transparent.
+TEST_CASE("thePicturesHaveAMask") {
+    TFormProbe form(nullptr);
+    form.Load(TFormProbe::published);
+    IMAGEINFO picture{};
+    REQUIRE(ImageList_GetImageInfo(form.Tree->Images->Handle(), 0, &picture));
+    REQUIRE(picture.hbmMask != nullptr);
+}
 
 // Where the family is missing, the font mapper's sans-serif stand-in is drawn.
 TEST_CASE("aMissingFamilyIsDrawnInASansSerifStandIn") {
