@@ -1,5 +1,5 @@
-// Forms on the Win32 backend: the frame, the pictures' mask, the font mapper's stand-in for
-// a missing family, and a layout for another screen density.
+// Forms on the Win32 backend: the frame, the icons, the pictures' mask, the font mapper's
+// stand-in for a missing family, and a layout for another screen density.
 #include <doctest/doctest.h>
 
 #include <windows.h>
@@ -29,6 +29,17 @@ TEST_CASE("aFormHasASizeableFrame") {
     form.Load(TFormProbe::published);
     const LONG style = GetWindowLongW(form.Handle(), GWL_STYLE);
     REQUIRE_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+}
+
+// The form and the taskbar entry, the application's window, show the program's icon, big
+// and small: not the platform's generic one.
+TEST_CASE("theFormAndTheTaskbarEntryShowTheProgramsIcon") {
+    Application->Initialize();
+    TFormProbe form(nullptr);
+    for (HWND window : {form.Handle(), Application->Handle()}) {
+        REQUIRE(GetClassLongPtrW(window, GCLP_HICON) != 0);
+        REQUIRE(GetClassLongPtrW(window, GCLP_HICONSM) != 0);
+    }
 }
 
 // The pictures come with a mask, so that their magenta parts are drawn transparent.
