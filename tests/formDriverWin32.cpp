@@ -22,12 +22,6 @@ std::string describe(const RECT& place) {
            std::to_string(place.bottom - place.top);
 }
 
-std::string textOf(HWND window) {
-    wchar_t text[256] = L"";
-    GetWindowTextW(window, text, 256);
-    return utf8(text);
-}
-
 // Reads and dismisses every message box of the thread as a user would: notes its caption
 // and text, then presses OK.
 class BoxWatcher {
@@ -46,10 +40,9 @@ private:
         GetClassNameW(window, name, 16);
         if (lstrcmpW(name, L"#32770") || !IsWindowVisible(window))
             return TRUE;
-        wchar_t title[256] = L"", text[512] = L"";
-        GetWindowTextW(window, title, 256);
+        wchar_t text[512] = L"";
         GetDlgItemTextW(window, 0xFFFF, text, 512);
-        boxes.push_back(utf8(title) + ": " + utf8(text));
+        boxes.push_back(windowText(window) + ": " + utf8(text));
         SendMessageW(window, WM_COMMAND, IDOK, 0);
         return FALSE;
     }
@@ -81,7 +74,7 @@ std::string outerPlace(TForm& form) {
 }
 
 std::string caption(TForm& form) {
-    return textOf(form.Handle());
+    return windowText(form.Handle());
 }
 
 std::string place(TWinControl& control) {
@@ -93,7 +86,7 @@ std::string place(TWinControl& control) {
 
 // Screen readers take a control's name from its window's text.
 std::string accessibleName(TWinControl& control) {
-    return textOf(control.Handle());
+    return windowText(control.Handle());
 }
 
 std::string font(TWinControl& control) {
@@ -116,7 +109,7 @@ TWinControl* tabFrom(TForm& form, TWinControl& control) {
 }
 
 std::string caption(TBitBtn& button) {
-    return textOf(button.Handle());
+    return windowText(button.Handle());
 }
 
 bool hasGlyph(TBitBtn& button) {

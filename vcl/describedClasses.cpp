@@ -90,13 +90,9 @@ const Properties<TOpenDialog> openDialogProperties{};
 
 template <class C, const Properties<C>& properties> constexpr ComponentClass makeClass() {
     return {[](TForm& owner) -> TComponent* { return new C(&owner); },
-            [](DescriptionReader& loader, TComponent& component, std::string_view name,
+            [](DescriptionReader& reader, TComponent& component, std::string_view name,
                const json& value) {
-                const auto setter = properties.find(name);
-                if (setter == properties.end())
-                    return false;
-                setter->second(loader, static_cast<C&>(component), value);
-                return true;
+                return reader.setFrom(properties, static_cast<C&>(component), name, value);
             }};
 }
 

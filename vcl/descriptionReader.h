@@ -104,6 +104,17 @@ public:
         context = outer;
     }
 
+    // Sets property `name` of `object` from `value` if `properties` has it; false otherwise.
+    template <class C>
+    bool setFrom(const Properties<C>& properties, C& object, std::string_view name,
+                 const json& value) {
+        const auto setter = properties.find(name);
+        if (setter == properties.end())
+            return false;
+        setter->second(*this, object, value);
+        return true;
+    }
+
     void tabOrder(TWinControl& control, const json& value);
 
     [[noreturn]] void fail(const std::string& what) const;
@@ -139,16 +150,6 @@ private:
     std::string name(const json& entry) const;
 
     void createComponent(const json& entry);
-
-    template <class C>
-    bool setFrom(const Properties<C>& properties, C& object, std::string_view name,
-                 const json& value) {
-        const auto setter = properties.find(name);
-        if (setter == properties.end())
-            return false;
-        setter->second(*this, object, value);
-        return true;
-    }
 
     // Sets each of `values` on the object `described`, through `set`, which is false for a
     // property the object does not have.

@@ -33,12 +33,6 @@
 
 namespace {
 
-std::string textOf(HWND window) {
-    wchar_t text[512] = L"";
-    GetWindowTextW(window, text, 512);
-    return utf8(text);
-}
-
 std::string classOf(HWND window) {
     wchar_t name[64] = L"";
     GetClassNameW(window, name, 64);
@@ -137,7 +131,7 @@ std::string iconOf(const std::string& file) {
 BOOL CALLBACK listTaskbarEntry(HWND window, LPARAM) {
     if (IsWindowVisible(window) && !GetWindow(window, GW_OWNER) &&
         !(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
-        std::printf("%s\n", textOf(window).c_str());
+        std::printf("%s\n", windowText(window).c_str());
     return TRUE;
 }
 
@@ -208,7 +202,7 @@ int main(int argc, char** argv) {
             const bool isDefault = (GetWindowLongW(control, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON;
             std::printf("%s %ld,%ld %ldx%ld \"%s\"%s%s\n", classOf(control).c_str(), place.left,
                         place.top, place.right - place.left, place.bottom - place.top,
-                        textOf(control).c_str(),
+                        windowText(control).c_str(),
                         classOf(control) == "Button" && picture ? " picture" : "",
                         classOf(control) == "Button" && isDefault ? " default" : "");
             control = GetNextDlgTabItem(window, control, FALSE);
@@ -260,7 +254,7 @@ int main(int argc, char** argv) {
         PostMessageW(window, WM_SYSCOMMAND, what == "minimize" ? SC_MINIMIZE : SC_RESTORE, 0);
     } else if (what == "box") {
         HWND text = GetDlgItem(window, 0xFFFF);
-        std::printf("%s\n", text ? textOf(text).c_str() : "");
+        std::printf("%s\n", text ? windowText(text).c_str() : "");
     } else {
         return 2;
     }
