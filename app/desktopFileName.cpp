@@ -1,3 +1,3 @@
-#include "vcl/desktopFileName.h"
+#include "vcl/WinMain.h"
 
 const char desktopFileName[] = DESKTOP_FILE_NAME;

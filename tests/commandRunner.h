@@ -12,6 +12,7 @@
 #include "tests/outline.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
+#include "vcl/qt/native.h"
 
 // Runs the parse command as a user does, on the program's own main window, with files it
 // writes into a folder of its own.
@@ -23,7 +24,7 @@ public:
         Application->SetTitle("Sample zandrel application");
         Application->CreateForm<TFormMain>(&FormMain);
         form = FormMain;
-        form->show();
+        vcl::qt::widget(*form).show();
     }
 
     QString write(const QString& name, const QByteArray& content) {
@@ -42,7 +43,7 @@ public:
     QString parse(std::optional<QString> path) {
         FileDialogDriver dialogs(std::move(path));
         BoxWatcher boxes;
-        QTest::mouseClick(form->BitBtnGo, Qt::LeftButton);
+        QTest::mouseClick(&vcl::qt::button(*form->BitBtnGo), Qt::LeftButton);
         if (dialogs.shown != 1 || !boxes.boxes.isEmpty() || form->parser)
             return QStringLiteral("<dialog shown %1 times, %2 boxes, parser left %3>")
                 .arg(dialogs.shown)

@@ -9,6 +9,7 @@
 #include "tests/probeForm.h"
 #include "tests/vclTestMain.h"
 #include "vcl/formDescription.h"
+#include "vcl/qt/native.h"
 
 namespace {
 
@@ -22,7 +23,18 @@ void load(TFormProbe& form, const QByteArray& description) {
                         "PROBE");
 }
 
+// The component of `owner` named `name`; null when it has none.
+TComponent* component(const TComponent& owner, const char* name) {
+    for (int i = 0; i < owner.ComponentCount(); ++i)
+        if (owner.Components(i)->Name == name)
+            return owner.Components(i);
+    return nullptr;
+}
+
 } // namespace
+
+using vcl::qt::button;
+using vcl::qt::widget;
 
 class FormDescriptionTest : public QObject {
     Q_OBJECT
@@ -31,28 +43,28 @@ private slots:
     void bindsComponentsPropertiesAndHandlers() {
         TFormProbe form(nullptr);
         load(form, probeBytes(R"("Caption": "Go", "OnClick": "ButtonClick", "Kind": "bkRetry")"));
-        QCOMPARE(form.objectName(), QStringLiteral("Probe"));
-        QCOMPARE(form.windowTitle(), QStringLiteral("Probe"));
+        QCOMPARE(form.Name, AnsiString("Probe"));
+        QCOMPARE(widget(form).windowTitle(), QStringLiteral("Probe"));
         QVERIFY(form.Button && form.Tree);
-        QCOMPARE(form.Button->objectName(), QStringLiteral("Button"));
-        QCOMPARE(form.Button->geometry(), QRect(50, 5, 75, 25));
-        QCOMPARE(form.Tree->geometry(), QRect(1, 2, 30, 40));
-        QCOMPARE(form.Button->text(), QStringLiteral("Go"));
+        QCOMPARE(form.Button->Name, AnsiString("Button"));
+        QCOMPARE(widget(*form.Button).geometry(), QRect(50, 5, 75, 25));
+        QCOMPARE(widget(*form.Tree).geometry(), QRect(1, 2, 30, 40));
+        QCOMPARE(button(*form.Button).text(), QStringLiteral("Go"));
         QCOMPARE(form.Button->Kind(), bkRetry);
-        QVERIFY(!form.Button->icon().isNull());
-        QCOMPARE(form.Tree->Images, form.findChild<TImageList*>(QStringLiteral("List")));
-        QCOMPARE(form.Button->nextInFocusChain(), form.Tree);
+        QVERIFY(!button(*form.Button).icon().isNull());
+        QCOMPARE(form.Tree->Images, dynamic_cast<TImageList*>(component(form, "List")));
+        QCOMPARE(widget(*form.Button).nextInFocusChain(), &widget(*form.Tree));
 
-        QTest::mouseClick(form.Button, Qt::LeftButton);
+        QTest::mouseClick(&button(*form.Button), Qt::LeftButton);
         QCOMPARE(form.clicks, 1);
-        QCOMPARE(form.sender, form.Button);
+        QCOMPARE(form.sender, static_cast<TObject*>(form.Button));
     }
 
     // Without a font in the description, the form and its controls keep the platform's.
     void withoutAFontThePlatformsIsKept() {
         TFormProbe form(nullptr);
         load(form, probeBytes());
-        for (QWidget* widget : std::initializer_list<QWidget*>{&form, form.Button, form.Tree})
+        for (QWidget* widget : std::initializer_list<QWidget*>{&widget(form), &widget(*form.Button), &widget(*form.Tree)})
             QCOMPARE(widget->font(), QApplication::font());
         QCOMPARE(form.Font()->Height, 0);
     }
@@ -62,24 +74,24 @@ private slots:
         load(form,
              probeBytes().replace(R"("Caption": "Probe")",
                                   R"("Caption": "Probe", "Font": {"Name": "No Such Family"})"));
-        QCOMPARE(form.Button->font().families(), QStringList{QStringLiteral("No Such Family")});
-        QCOMPARE(form.Button->font().styleHint(), QFont::SansSerif);
+        QCOMPARE(widget(*form.Button).font().families(), QStringList{QStringLiteral("No Such Family")});
+        QCOMPARE(widget(*form.Button).font().styleHint(), QFont::SansSerif);
     }
 
     // A click is a press and a release on the button; a press dragged off it does nothing.
     void theButtonActsOnAClickNotAPress() {
         TFormProbe form(nullptr);
         load(form, probeBytes());
-        form.show();
-        QTest::mousePress(form.Button, Qt::LeftButton);
+        widget(form).show();
+        QTest::mousePress(&button(*form.Button), Qt::LeftButton);
         QCOMPARE(form.clicks, 0);
-        QTest::mouseRelease(form.Button, Qt::LeftButton);
+        QTest::mouseRelease(&button(*form.Button), Qt::LeftButton);
         QCOMPARE(form.clicks, 1);
 
         const QPoint off(-10, -10);
-        QTest::mousePress(form.Button, Qt::LeftButton);
-        QTest::mouseMove(form.Button, off);
-        QTest::mouseRelease(form.Button, Qt::LeftButton, {}, off);
+        QTest::mousePress(&button(*form.Button), Qt::LeftButton);
+        QTest::mouseMove(&button(*form.Button), off);
+        QTest::mouseRelease(&button(*form.Button), Qt::LeftButton, {}, off);
         QCOMPARE(form.clicks, 1);
     }
 };

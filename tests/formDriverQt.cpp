@@ -14,6 +14,7 @@
 #include "vcl/TImageList.h"
 #include "vcl/TTreeView.h"
 #include "vcl/TWinControl.h"
+#include "vcl/qt/native.h"
 
 namespace {
 
@@ -24,37 +25,40 @@ std::string describe(const QRect& place) {
 
 } // namespace
 
+using vcl::qt::button;
+using vcl::qt::widget;
+
 namespace formDriver {
 
 void show(TForm& form) {
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
+    widget(form).show();
+    widget(form).activateWindow();
+    if (!QTest::qWaitForWindowActive(&widget(form)))
         throw std::runtime_error("the form never became active");
 }
 
 bool isShown(TForm& form) {
-    return form.isVisible();
+    return widget(form).isVisible();
 }
 
 std::string outerPlace(TForm& form) {
-    return describe(form.frameGeometry());
+    return describe(widget(form).frameGeometry());
 }
 
 std::string caption(TForm& form) {
-    return form.windowTitle().toStdString();
+    return widget(form).windowTitle().toStdString();
 }
 
 std::string place(TWinControl& control) {
-    return describe(control.widget.geometry());
+    return describe(widget(control).geometry());
 }
 
 std::string accessibleName(TWinControl& control) {
-    return control.widget.accessibleName().toStdString();
+    return widget(control).accessibleName().toStdString();
 }
 
 std::string font(TWinControl& control) {
-    const QFont font = control.widget.font();
+    const QFont font = widget(control).font();
     std::string out =
         std::to_string(font.pixelSize()) + " px " + font.families().value(0).toStdString();
     for (const auto& [on, style] :
@@ -66,30 +70,30 @@ std::string font(TWinControl& control) {
 }
 
 TWinControl* tabFrom(TForm&, TWinControl& control) {
-    control.widget.setFocus();
+    widget(control).setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    return dynamic_cast<TWinControl*>(QApplication::focusWidget());
+    return vcl::qt::controlOf(QApplication::focusWidget());
 }
 
-std::string caption(TBitBtn& button) {
-    return button.text().toStdString();
+std::string caption(TBitBtn& bitBtn) {
+    return button(bitBtn).text().toStdString();
 }
 
-bool hasGlyph(TBitBtn& button) {
-    return !button.icon().isNull();
+bool hasGlyph(TBitBtn& bitBtn) {
+    return !button(bitBtn).icon().isNull();
 }
 
 int indent(TTreeView& tree) {
-    return tree.indentation();
+    return vcl::qt::tree(tree).indentation();
 }
 
 bool showsImagesOf(TTreeView& tree, TImageList& images) {
     return tree.Images == &images;
 }
 
-std::vector<std::string> click(TBitBtn& button) {
+std::vector<std::string> click(TBitBtn& bitBtn) {
     BoxWatcher watcher;
-    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button(bitBtn), Qt::LeftButton);
     std::vector<std::string> boxes;
     for (const BoxWatcher::Box& box : watcher.boxes) {
         // As the box draws it: text it takes for markup shows as what that marks up.

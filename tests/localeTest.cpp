@@ -8,6 +8,7 @@
 
 #include "tests/vclTestMain.h"
 #include "ui/zandrelExample.h"
+#include "vcl/qt/native.h"
 
 class LocaleTest : public QObject {
     Q_OBJECT
@@ -16,7 +17,7 @@ private slots:
     void theFileDialogSpeaksTheDesktopsLanguage() {
         Application->Initialize();
         Application->CreateForm<TFormMain>(&FormMain);
-        FormMain->show();
+        vcl::qt::widget(*FormMain).show();
         QString title, open, cancel;
         QTimer reader;
         reader.setInterval(10);
@@ -31,13 +32,13 @@ private slots:
             dialog->reject();
         });
         reader.start();
-        QTest::mouseClick(FormMain->BitBtnGo, Qt::LeftButton);
+        QTest::mouseClick(&vcl::qt::button(*FormMain->BitBtnGo), Qt::LeftButton);
 
         QCOMPARE(title, QStringLiteral("\u00d6ffnen"));
         QCOMPARE(open, QStringLiteral("\u00d6ffnen"));
         QCOMPARE(cancel, QStringLiteral("Abbrechen"));
-        QCOMPARE(FormMain->windowTitle(), QStringLiteral("FormMain"));
-        QCOMPARE(FormMain->BitBtnGo->text(), QStringLiteral("Parse file"));
+        QCOMPARE(vcl::qt::widget(*FormMain).windowTitle(), QStringLiteral("FormMain"));
+        QCOMPARE(vcl::qt::button(*FormMain->BitBtnGo).text(), QStringLiteral("Parse file"));
     }
 };
 

@@ -11,6 +11,8 @@
 #include "tests/vclTestMain.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TTreeNode.h"
+#include "vcl/qt/native.h"
+#include "vcl/qt/treeWidget.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ QImage imageOf(const QIcon& icon, QIcon::Mode mode) {
 }
 
 // The label editor of `tree`, from the moment it opens until it is gone.
-QLineEdit* editor(TTreeView& tree) {
+QLineEdit* editor(QTreeWidget& tree) {
     return tree.viewport()->findChild<QLineEdit*>();
 }
 
@@ -30,12 +32,16 @@ void doubleClick(QWidget* widget, QPoint at) {
 }
 
 // Whether the start of `node`'s row, its picture, lies inside the tree's view.
-bool inView(TTreeView& tree, QTreeWidgetItem* node) {
+bool inView(QTreeWidget& tree, QTreeWidgetItem* node) {
     const int left = tree.visualItemRect(node).left();
     return left >= 0 && left < tree.viewport()->width();
 }
 
 } // namespace
+
+using vcl::qt::button;
+using vcl::qt::item;
+using vcl::qt::widget;
 
 class MainFormTest : public QObject {
     Q_OBJECT
@@ -46,34 +52,38 @@ private slots:
     void initTestCase() {
         Application->CreateForm<TFormMain>(&FormMain);
         form = FormMain;
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        widget(*form).show();
+        widget(*form).activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&widget(*form)));
     }
 
     void components() {
-        QCOMPARE(form->TreeViewMain->objectName(), QStringLiteral("TreeViewMain"));
-        QCOMPARE(form->ImageList->objectName(), QStringLiteral("ImageList"));
-        QCOMPARE(form->BitBtnGo->objectName(), QStringLiteral("BitBtnGo"));
-        QCOMPARE(form->OpenDialogMain->objectName(), QStringLiteral("OpenDialogMain"));
-        for (QObject* component : std::initializer_list<QObject*>{
+        QCOMPARE(form->TreeViewMain->Name, AnsiString("TreeViewMain"));
+        QCOMPARE(form->ImageList->Name, AnsiString("ImageList"));
+        QCOMPARE(form->BitBtnGo->Name, AnsiString("BitBtnGo"));
+        QCOMPARE(form->OpenDialogMain->Name, AnsiString("OpenDialogMain"));
+        for (TComponent* component : std::initializer_list<TComponent*>{
                  form->TreeViewMain, form->ImageList, form->BitBtnGo, form->OpenDialogMain})
-            QCOMPARE(component->parent(), form);
+            QCOMPARE(component->Owner(), form);
+        // The controls are drawn on the form.
+        for (TWinControl* control : std::initializer_list<TWinControl*>{form->TreeViewMain,
+                                                                        form->BitBtnGo})
+            QCOMPARE(widget(*control).parentWidget(), &widget(*form));
 
         // The glyph at both of its sizes; the button takes no Enter.
-        const QIcon glyph = form->BitBtnGo->icon();
+        const QIcon glyph = button(*form->BitBtnGo).icon();
         QCOMPARE(imageOf(glyph, QIcon::Normal),
                  QImage(QStringLiteral(":/glyphs/retry-16.png"))
                      .convertToFormat(imageOf(glyph, QIcon::Normal).format()));
         QCOMPARE(glyph.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
-        QVERIFY(!form->BitBtnGo->isDefault());
-        QVERIFY(!form->BitBtnGo->autoDefault());
+        QVERIFY(!button(*form->BitBtnGo).isDefault());
+        QVERIFY(!button(*form->BitBtnGo).autoDefault());
     }
 
     void shiftTabGoesBack() {
-        form->TreeViewMain->setFocus();
+        widget(*form->TreeViewMain).setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), form->BitBtnGo);
+        QCOMPARE(QApplication::focusWidget(), &widget(*form->BitBtnGo));
     }
 
     void keys_data() {
@@ -93,31 +103,35 @@ private slots:
         QFETCH(bool, onButton);
         QFETCH(int, key);
         QFETCH(int, commands);
-        QWidget* target = onButton ? static_cast<QWidget*>(form->BitBtnGo) : form->TreeViewMain;
+        QWidget* target = &widget(onButton ? static_cast<TWinControl&>(*form->BitBtnGo)
+                                           : *form->TreeViewMain);
         target->setFocus();
         FileDialogDriver dialogs; // cancels
         QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(dialogs.shown, commands);
-        QVERIFY(form->isVisible());
+        QVERIFY(widget(*form).isVisible());
     }
 
     void resizingMovesNothing() {
-        form->resize(700, 500);
-        QCOMPARE(form->TreeViewMain->geometry(), QRect(6, 6, 229, 235));
-        QCOMPARE(form->BitBtnGo->geometry(), QRect(240, 48, 75, 25));
-        form->showMaximized();
-        QCOMPARE(form->TreeViewMain->geometry(), QRect(6, 6, 229, 235));
-        QCOMPARE(form->BitBtnGo->geometry(), QRect(240, 48, 75, 25));
-        form->showNormal();
+        QWidget& window = widget(*form);
+        window.resize(700, 500);
+        QCOMPARE(widget(*form->TreeViewMain).geometry(), QRect(6, 6, 229, 235));
+        QCOMPARE(widget(*form->BitBtnGo).geometry(), QRect(240, 48, 75, 25));
+        window.showMaximized();
+        QCOMPARE(widget(*form->TreeViewMain).geometry(), QRect(6, 6, 229, 235));
+        QCOMPARE(widget(*form->BitBtnGo).geometry(), QRect(240, 48, 75, 25));
+        window.showNormal();
     }
 
     // From about the tenth level the rows are wider than the tree: it scrolls sideways, by
     // the scroll bar, the horizontal wheel and the keyboard.
     void deepNodesScrollIntoView() {
-        TTreeView& tree = *form->TreeViewMain;
-        TTreeNode* deepest = nullptr;
+        TTreeNodes& nodes = form->TreeViewMain->Items();
+        QTreeWidget& tree = vcl::qt::tree(*form->TreeViewMain);
+        TTreeNode* deepestNode = nullptr;
         for (int depth = 0; depth < 30; ++depth)
-            deepest = tree.Items().AddChild(deepest, "level");
+            deepestNode = nodes.AddChild(deepestNode, "level");
+        QTreeWidgetItem* deepest = &item(*deepestNode);
         QTreeWidgetItem* top = tree.topLevelItem(0);
         tree.expandAll();
         QScrollBar& sideways = *tree.horizontalScrollBar();
@@ -141,15 +155,17 @@ private slots:
                           {}, Qt::NoScrollPhase, false);
         QApplication::sendEvent(tree.viewport(), &wheel);
         QVERIFY(sideways.value() > 0);
-        tree.Items().Clear();
+        nodes.Clear();
     }
 
     // A double-click opens and closes a node; F2 edits its label, which Enter keeps and Esc
     // drops.
     void doubleClickTogglesAndLabelsAreEditedThePlatformsWay() {
-        TTreeView& tree = *form->TreeViewMain;
-        TTreeNode* a = tree.Items().AddChild(nullptr, "a");
-        tree.Items().AddChild(a, "b");
+        TTreeNodes& nodes = form->TreeViewMain->Items();
+        QTreeWidget& tree = vcl::qt::tree(*form->TreeViewMain);
+        TTreeNode* aNode = nodes.AddChild(nullptr, "a");
+        nodes.AddChild(aNode, "b");
+        QTreeWidgetItem* a = &item(*aNode);
         tree.setCurrentItem(a);
         const QPoint onA = tree.visualItemRect(a).center();
         doubleClick(tree.viewport(), onA);
@@ -169,23 +185,18 @@ private slots:
             QTRY_VERIFY(!editor(tree));
             QCOMPARE(a->text(0), label);
         }
-        tree.Items().Clear();
+        nodes.Clear();
     }
 
     void nodesShowTheFirstImage() {
         TTreeNode* node = form->TreeViewMain->Items().AddChild(nullptr, "a");
-        const QImage first = form->ImageList->Image(0).toImage();
-        QVERIFY(first != form->ImageList->Image(1).toImage());
-        const auto icon = node->data(0, Qt::DecorationRole).value<QIcon>();
+        const TImageList::Native& images = form->ImageList->native();
+        const QImage first = images.image(0).toImage();
+        QVERIFY(first != images.image(1).toImage());
+        const auto icon = item(*node).data(0, Qt::DecorationRole).value<QIcon>();
         QCOMPARE(imageOf(icon, QIcon::Normal), first);
         QCOMPARE(imageOf(icon, QIcon::Selected), first);
         form->TreeViewMain->Items().Clear();
-
-        // A node in a tree that is no TTreeView has no pictures to show.
-        QTreeWidget plain;
-        auto* stray = new TTreeNode("stray");
-        plain.addTopLevelItem(stray);
-        QVERIFY(!stray->data(0, Qt::DecorationRole).isValid());
     }
 };
 

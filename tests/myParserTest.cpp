@@ -7,6 +7,7 @@
 #include "tree/myParser.h"
 #include "vcl/TTreeNode.h"
 #include "vcl/TTreeView.h"
+#include "vcl/qt/treeWidget.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ QByteArray build(TTreeView& tree, const QByteArray& document) {
         throw std::runtime_error("expat is not available");
     parser.Parse(parser.parserHandle, document.constData(), int(document.size()), 0);
     parser.rethrowHandlerException();
-    return parser.currentNode ? parser.currentNode->text(0).toUtf8() : QByteArray();
+    return parser.currentNode ? vcl::qt::item(*parser.currentNode).text(0).toUtf8() : QByteArray();
 }
 
 QByteArray nested(int depth) {
@@ -75,20 +76,20 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QByteArray, openNode);
 
-        TTreeView tree;
+        TTreeView tree(nullptr);
         QCOMPARE(build(tree, document), openNode);
         QCOMPARE(::outline(tree), expected);
     }
 
     void appendsAfterNodesAlreadyThere() {
-        TTreeView tree;
+        TTreeView tree(nullptr);
         build(tree, "<first><x/></first>");
         build(tree, "<second/>");
         QCOMPARE(::outline(tree), "first(x), second");
     }
 
     void constructionLeavesTheTreeAlone() {
-        TTreeView tree;
+        TTreeView tree(nullptr);
         tree.Items().AddChild(nullptr, "kept");
         myParser parser(&tree);
         QCOMPARE(parser.treeView, &tree);

@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include "vcl/TTreeView.h"
+#include "vcl/qt/native.h"
+
 // A tree as text: siblings separated by ", ", children in parentheses: "a(b, c(d))".
 inline QString outline(const QTreeWidgetItem* node) {
     QString out = node->text(0);
@@ -20,4 +23,8 @@ inline QString outline(const QTreeWidget& tree) {
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
         top << outline(tree.topLevelItem(i));
     return top.join(", ");
+}
+
+inline QString outline(const TTreeView& tree) {
+    return outline(vcl::qt::tree(tree));
 }

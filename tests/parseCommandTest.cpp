@@ -369,7 +369,7 @@ private slots:
             FileDialogDriver dialogs(path);
             BoxWatcher boxes;
             failingAllocation = std::size_t(name.size()) + 1;
-            QTest::mouseClick(runner->form->BitBtnGo, Qt::LeftButton);
+            QTest::mouseClick(&vcl::qt::button(*runner->form->BitBtnGo), Qt::LeftButton);
             QCOMPARE(failingAllocation.exchange(0), std::size_t(0));
             QCOMPARE(dialogs.shown, 1);
             QCOMPARE(boxes.boxes.size(), 1);
@@ -378,7 +378,7 @@ private slots:
         }
         QCOMPARE(outline(*runner->form->TreeViewMain), QStringLiteral("a(b)"));
         QCOMPARE(runner->form->parser, nullptr);
-        QVERIFY(runner->form->isVisible());
+        QVERIFY(vcl::qt::widget(*runner->form).isVisible());
         QCOMPARE(parse(path), QStringLiteral("a(b, %1, c)").arg(QLatin1String(name)));
     }
 };

@@ -7,12 +7,13 @@
 #include "tests/vclTestMain.h"
 #include "ui/zandrelExample.h"
 #include "vcl/WinMain.h"
+#include "vcl/qt/native.h"
 
 namespace {
 
 int runWinMain() {
     char commandLine[] = "";
-    return WinMain(nullptr, nullptr, commandLine, SW_SHOWDEFAULT);
+    return WinMain(nullptr, nullptr, commandLine, 10); // SW_SHOWDEFAULT
 }
 
 } // namespace
@@ -46,11 +47,12 @@ private slots:
         QTimer closer;
         closer.setInterval(10);
         connect(&closer, &QTimer::timeout, [&] {
-            if (!FormMain || !FormMain->isVisible())
+            if (!FormMain || !vcl::qt::widget(*FormMain).isVisible())
                 return;
-            geometry = FormMain->frameGeometry();
-            title = FormMain->windowTitle();
-            FormMain->close();
+            QWidget& form = vcl::qt::widget(*FormMain);
+            geometry = form.frameGeometry();
+            title = form.windowTitle();
+            form.close();
         });
         closer.start();
         BoxWatcher watcher;
@@ -89,7 +91,7 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Sample zandrel application"));
         QVERIFY2(box.text.startsWith(message), qPrintable(box.text));
         QCOMPARE(box.visibleWindows, QStringList());
-        QVERIFY(!FormMain->isVisible());
+        QVERIFY(!vcl::qt::widget(*FormMain).isVisible());
         if (damaged)
             setAsideDamagedDescription();
     }

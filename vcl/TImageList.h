@@ -1,8 +1,35 @@
 #pragma once
 
-// The platform's TImageList: the backend this build is for declares it.
-#ifdef _WIN32
-#include "vcl/win32/TImageList.h"
-#else
-#include "vcl/qt/TImageList.h"
-#endif
+#include <memory>
+
+#include "vcl/AnsiString.h"
+#include "vcl/TComponent.h"
+
+// Pictures of 16 x 16 pixels, read from one strip in which they stand side by side.
+class TImageList : public TComponent {
+public:
+    static constexpr int Width = 16;
+    static constexpr int Height = 16;
+
+    explicit TImageList(TComponent* Owner);
+    ~TImageList() override;
+
+    // The strip, a picture the program carries under this name; raises Exception, keeping
+    // the pictures it has, when there is none or it is not a row of pictures.
+    AnsiString Bitmap() const { return bitmap; }
+    void SetBitmap(const AnsiString& resource);
+
+    int Count() const;
+
+    // The pictures as its backend has them; only the backend and its tests look in.
+    struct Native;
+    Native& native() const { return *pictures; }
+
+private:
+    // Takes the pictures of the strip `resource`; false, keeping those it has, when there is
+    // no such picture or it is not a row of pictures.
+    bool loadStrip(const AnsiString& resource);
+
+    AnsiString bitmap;
+    std::unique_ptr<Native> pictures;
+};

@@ -1,8 +1,25 @@
 #pragma once
 
-// The platform's TOpenDialog: the backend this build is for declares it.
-#ifdef _WIN32
-#include "vcl/win32/TOpenDialog.h"
-#else
-#include "vcl/qt/TOpenDialog.h"
-#endif
+#include <memory>
+
+#include "vcl/AnsiString.h"
+#include "vcl/TComponent.h"
+
+// The open-file dialog: every file listed, the platform's default options.
+class TOpenDialog : public TComponent {
+public:
+    explicit TOpenDialog(TComponent* Owner);
+    ~TOpenDialog() override;
+
+    // Shows the dialog modally over the owner, on the last confirmed file (its folder, its
+    // name); true when the user confirmed a file.
+    bool Execute();
+
+    // The confirmed path, in UTF-8.
+    AnsiString FileName;
+
+private:
+    // What the backend keeps of the dialog between commands.
+    struct Native;
+    std::unique_ptr<Native> dialog;
+};

@@ -1,8 +1,25 @@
 #pragma once
 
-// The platform's TTreeNodes: the backend this build is for declares it.
-#ifdef _WIN32
-#include "vcl/win32/TTreeNodes.h"
-#else
-#include "vcl/qt/TTreeNodes.h"
-#endif
+#include "vcl/AnsiString.h"
+
+class TTreeNode;
+class TTreeView;
+
+// The nodes of a TTreeView, which owns them.
+class TTreeNodes {
+public:
+    TTreeNodes(const TTreeNodes&) = delete;
+    TTreeNodes& operator=(const TTreeNodes&) = delete;
+
+    // Removes and destroys every node.
+    void Clear();
+    // Appends a node labelled `text` as the last child of `parent`, or as the last
+    // top-level node when `parent` is null, and returns it.
+    TTreeNode* AddChild(TTreeNode* parent, const AnsiString& text);
+
+private:
+    friend class TTreeView;
+    explicit TTreeNodes(TTreeView& view) : view(view) {}
+
+    TTreeView& view;
+};

@@ -1,8 +1,20 @@
 #pragma once
 
-// The platform's WinMain: the backend this build is for declares it.
+// What a program gives the layer. The layer's start-up makes the application, then calls
+// the program's entry with the four usual arguments (module instance, previous instance,
+// command line, show state), and returns what the entry returns.
+struct HINSTANCE__;
+using HINSTANCE = HINSTANCE__*;
+using LPSTR = char*;
+// The platform's calling convention for its entry.
 #ifdef _WIN32
-#include "vcl/win32/WinMain.h"
+#define WINAPI __stdcall
 #else
-#include "vcl/qt/WinMain.h"
+#define WINAPI
 #endif
+
+extern "C" int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine,
+                              int nCmdShow);
+
+// The desktop entry that the running program belongs to, without ".desktop".
+extern const char desktopFileName[];

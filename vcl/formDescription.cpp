@@ -112,7 +112,7 @@ void DescriptionReader::load(std::string_view description) {
     if (className != published.className)
         fail("describes class " + className + ", not " + published.className);
     formName = name(root);
-    SetComponentName(form, formName);
+    form.Name = formName;
 
     // The form first: its font is then the one its controls are made with.
     if (const json* properties = member(root, "properties", json::value_t::object, "an object"))
@@ -149,7 +149,7 @@ void DescriptionReader::createComponent(const json& entry) {
         fail("names unknown class " + className + " for " + componentName);
 
     TComponent* component = maker->create(form);
-    SetComponentName(*component, componentName);
+    component->Name = componentName;
     const json* properties = member(entry, "properties", json::value_t::object, "an object");
     Created& created =
         components

@@ -1,22 +1,30 @@
-#include "vcl/qt/TBitBtn.h"
+#include "vcl/TBitBtn.h"
 
 #include <QIcon>
 
-#include "vcl/qt/TApplication.h"
+#include "vcl/qt/native.h"
 #include "vcl/qt/qtString.h"
 #include "vcl/qt/resourcePicture.h"
 
+namespace {
+
+class Button : public QPushButton, public TWinControl::Native {
+public:
+    using QPushButton::QPushButton;
+    QWidget& widget() override { return *this; }
+};
+
+} // namespace
+
 TBitBtn::TBitBtn(TComponent* Owner)
-    : QPushButton(qobject_cast<QWidget*>(Owner)), TWinControl(static_cast<QWidget&>(*this)) {
-    setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick)
-            Application->HandleEvent([this] { OnClick(this); });
-    });
+    : TWinControl(Owner, std::make_unique<Button>(vcl::qt::parentFor(Owner))) {
+    QPushButton& button = vcl::qt::button(*this);
+    button.setAutoDefault(false);
+    QObject::connect(&button, &QPushButton::clicked, &button, [this] { Click(); });
 }
 
 void TBitBtn::SetCaption(const AnsiString& value) {
-    setText(toQString(value));
+    vcl::qt::button(*this).setText(toQString(value));
 }
 
 void TBitBtn::SetKind(TBitBtnKind value) {
@@ -26,5 +34,5 @@ void TBitBtn::SetKind(TBitBtnKind value) {
         glyph.addPixmap(resourcePicture(QStringLiteral(":/glyphs/retry-16.png")));
         glyph.addPixmap(resourcePicture(QStringLiteral(":/glyphs/retry-32.png")));
     }
-    setIcon(glyph);
+    vcl::qt::button(*this).setIcon(glyph);
 }

@@ -1,33 +1,38 @@
-#include "vcl/qt/TImageList.h"
+#include "vcl/TImageList.h"
 
-#include <string>
-
-#include "vcl/Exception.h"
+#include "vcl/qt/native.h"
 #include "vcl/qt/qtString.h"
 #include "vcl/qt/resourcePicture.h"
 
-void TImageList::SetBitmap(const AnsiString& resource) {
+TImageList::TImageList(TComponent* Owner)
+    : TComponent(Owner), pictures(std::make_unique<Native>()) {}
+
+TImageList::~TImageList() = default;
+
+bool TImageList::loadStrip(const AnsiString& resource) {
     const QPixmap strip = resourcePicture(QStringLiteral(":/") + toQString(resource));
     if (strip.isNull() || strip.height() != Height || strip.width() % Width != 0)
-        throw Exception("Image strip " + std::string(resource.c_str()) +
-                        " is missing or not a row of " + std::to_string(Width) + " x " +
-                        std::to_string(Height) + " pictures");
-    bitmap = resource;
-    images.clear();
-    icons.clear();
+        return false;
+    pictures->images.clear();
+    pictures->icons.clear();
     for (int left = 0; left < strip.width(); left += Width)
-        images.push_back(strip.copy(left, 0, Width, Height));
+        pictures->images.push_back(strip.copy(left, 0, Width, Height));
+    return true;
 }
 
-QPixmap TImageList::Image(int index) const {
-    return index >= 0 && index < Count() ? images[index] : QPixmap();
+int TImageList::Count() const {
+    return static_cast<int>(pictures->images.size());
 }
 
-const QIcon& TImageList::Icon(int normal, int selected) const {
+QPixmap TImageList::Native::image(int index) const {
+    return index >= 0 && index < int(images.size()) ? images[std::size_t(index)] : QPixmap();
+}
+
+const QIcon& TImageList::Native::icon(int normal, int selected) const {
     auto [made, isNew] = icons.try_emplace({normal, selected});
     if (isNew) {
-        made->second.addPixmap(Image(normal), QIcon::Normal);
-        made->second.addPixmap(Image(selected), QIcon::Selected);
+        made->second.addPixmap(image(normal), QIcon::Normal);
+        made->second.addPixmap(image(selected), QIcon::Selected);
     }
     return made->second;
 }

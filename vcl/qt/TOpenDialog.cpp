@@ -1,10 +1,12 @@
-#include "vcl/qt/TOpenDialog.h"
+#include "vcl/TOpenDialog.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QIdentityProxyModel>
 #include <QMimeDatabase>
+
+#include "vcl/qt/native.h"
+#include "vcl/qt/qtString.h"
 
 namespace {
 
@@ -39,8 +41,8 @@ public:
 
 // The dialog, made once: setting up its views, models and pictures costs far more than
 // showing it. The types outlive the dialog that uses them.
-struct TOpenDialog::Dialog {
-    explicit Dialog(QWidget* owner) : dialog(owner) {
+struct TOpenDialog::Native {
+    explicit Native(QWidget* owner) : dialog(owner) {
         // The platform's own title; a native dialog would otherwise show none.
         dialog.setWindowTitle(QFileDialog::tr("Open"));
         dialog.setIconProvider(&types);
@@ -52,20 +54,19 @@ struct TOpenDialog::Dialog {
     QFileDialog dialog;
 };
 
-TOpenDialog::TOpenDialog(TComponent* Owner) : QObject(Owner) {}
+TOpenDialog::TOpenDialog(TComponent* Owner) : TComponent(Owner) {}
 
 TOpenDialog::~TOpenDialog() = default;
 
 bool TOpenDialog::Execute() {
-    if (!shown)
-        shown = std::make_unique<Dialog>(qobject_cast<QWidget*>(parent()));
+    if (!dialog)
+        dialog = std::make_unique<Native>(vcl::qt::parentFor(Owner()));
     // The file last confirmed, chosen again: the dialog shows its folder and its name, and
     // no file selected for an earlier command goes with a name the user types now.
     if (!FileName.IsEmpty())
-        shown->dialog.selectFile(QFile::decodeName(FileName.c_str()));
-    if (shown->dialog.exec() != QDialog::Accepted)
+        dialog->dialog.selectFile(toQString(FileName));
+    if (dialog->dialog.exec() != QDialog::Accepted)
         return false;
-    const QByteArray path = QFile::encodeName(shown->dialog.selectedFiles().value(0));
-    FileName = AnsiString(path.constData(), std::size_t(path.size()));
+    FileName = toAnsiString(dialog->dialog.selectedFiles().value(0));
     return true;
 }

@@ -1,18 +1,19 @@
-#include "vcl/qt/TTreeNodes.h"
+#include "vcl/TTreeNodes.h"
 
-#include <QTreeWidget>
+#include "vcl/TTreeView.h"
+#include "vcl/qt/treeWidget.h"
 
-#include "vcl/qt/TTreeNode.h"
+using vcl::qt::TreeItem;
 
 void TTreeNodes::Clear() {
-    tree.clear();
+    vcl::qt::tree(view).clear();
 }
 
 TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const AnsiString& text) {
-    auto* node = new TTreeNode(text);
+    auto* node = new TreeItem(text);
     if (parent)
-        parent->addChild(node);
+        static_cast<TreeItem*>(parent)->addChild(node);
     else
-        tree.addTopLevelItem(node);
+        vcl::qt::tree(view).addTopLevelItem(node);
     return node;
 }

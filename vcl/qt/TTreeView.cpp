@@ -1,36 +1,14 @@
-#include "vcl/qt/TTreeView.h"
+#include "vcl/TTreeView.h"
 
-#include <QHeaderView>
-#include <QScrollBar>
+#include "vcl/qt/treeWidget.h"
 
 TTreeView::TTreeView(TComponent* Owner)
-    : QTreeWidget(qobject_cast<QWidget*>(Owner)), TWinControl(static_cast<QWidget&>(*this)) {
-    setColumnCount(1);
-    setHeaderHidden(true);
-    // The one column is as wide as its widest row, so deep nodes scroll into view sideways.
-    header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    // The hidden header's own label takes no width: the header would otherwise measure it,
-    // in bold, for every sizing.
-    headerItem()->setSizeHint(0, QSize(0, 0));
-    // A double-click opens or closes a node; F2, or a second click on the selected node,
-    // edits its label.
-    setEditTriggers(EditKeyPressed | SelectedClicked);
+    : TWinControl(Owner, std::make_unique<vcl::qt::TreeWidget>(vcl::qt::parentFor(Owner))) {}
+
+void TTreeView::SetIndent(int value) {
+    vcl::qt::tree(*this).setIndentation(value);
 }
 
-bool TTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    // Once: a flag change repaints the node, and edit is asked on every click and move.
-    QTreeWidgetItem* node = itemFromIndex(index);
-    if (node && !(node->flags() & Qt::ItemIsEditable))
-        node->setFlags(node->flags() | Qt::ItemIsEditable);
-    return QTreeWidget::edit(index, trigger, event);
-}
-
-void TTreeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    QTreeWidget::scrollTo(index, hint);
-    // Qt keeps a column wider than the view scrolled to its left edge; bring the node's
-    // own place, one indentation step before its picture, into view.
-    const int left = visualRect(index).left() - indentation();
-    if (index.isValid() && (left < 0 || left + indentation() > viewport()->width()))
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + left);
+void TTreeView::SetImages(TImageList* value) {
+    Images = value;
 }

@@ -1,8 +1,10 @@
-#include "vcl/win32/TBitBtn.h"
+#include "vcl/TBitBtn.h"
 
 #include <cstring>
+#include <string_view>
 
-#include "vcl/win32/TApplication.h"
+#include "vcl/platform.h"
+#include "vcl/win32/native.h"
 #include "vcl/win32/wideString.h"
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // data: as an icon resource its picture would share its number with the first picture of the
 // program's own icon (windres numbers the pictures of each resource script from 1).
 HICON retryGlyph() {
-    const std::string_view file = Application->Resource("RETRYGLYPH");
+    const std::string_view file = vcl::programResource("RETRYGLYPH");
     // After the file's header, its one directory entry: the picture's size and place.
     DWORD size, offset;
     if (file.size() < 22)
@@ -25,30 +27,41 @@ HICON retryGlyph() {
         16, 16, 0);
 }
 
+// A button's window, and the glyph it shows.
+struct ButtonWindow : TWinControl::Native {
+    ButtonWindow(HWND handle, TBitBtn& button) : Native(handle), button(button) {}
+    ~ButtonWindow() override {
+        if (glyph)
+            DestroyIcon(glyph);
+    }
+
+    void command(WORD code) override {
+        if (code == BN_CLICKED)
+            button.Click();
+    }
+
+    TBitBtn& button;
+    HICON glyph = nullptr;
+};
+
 } // namespace
 
-TBitBtn::TBitBtn(TComponent* Owner) : TWinControl(Owner, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON) {}
-
-TBitBtn::~TBitBtn() {
-    if (glyph)
-        DestroyIcon(glyph);
-}
+TBitBtn::TBitBtn(TComponent* Owner)
+    : TWinControl(Owner, std::make_unique<ButtonWindow>(
+                             vcl::win32::childWindow(Owner, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON),
+                             *this)) {}
 
 void TBitBtn::SetCaption(const AnsiString& value) {
-    SetWindowTextW(handle, toWide(value).c_str());
+    SetWindowTextW(vcl::win32::handle(*this), toWide(value).c_str());
 }
 
 void TBitBtn::SetKind(TBitBtnKind value) {
     kind = value;
+    auto& window = static_cast<ButtonWindow&>(native());
     // A button shows a picture beside its caption with the common controls of version 6.
     HICON shown = kind == bkRetry ? retryGlyph() : nullptr;
-    SendMessageW(handle, BM_SETIMAGE, IMAGE_ICON, LPARAM(shown));
-    if (glyph)
-        DestroyIcon(glyph);
-    glyph = shown;
-}
-
-void TBitBtn::Command(WORD code) {
-    if (code == BN_CLICKED && OnClick)
-        Application->HandleEvent([this] { OnClick(this); });
+    SendMessageW(window.handle, BM_SETIMAGE, IMAGE_ICON, LPARAM(shown));
+    if (window.glyph)
+        DestroyIcon(window.glyph);
+    window.glyph = shown;
 }

@@ -1,33 +1,37 @@
-#include "vcl/win32/TImageList.h"
+#include "vcl/TImageList.h"
 
-#include <string>
-
-#include "vcl/Exception.h"
-#include "vcl/win32/TApplication.h"
+#include "vcl/win32/native.h"
 #include "vcl/win32/wideString.h"
 
-TImageList::TImageList(TComponent* Owner)
-    : TComponent(Owner), handle(ImageList_Create(Width, Height, ILC_COLOR24 | ILC_MASK, 2, 2)) {}
+TImageList::Native::Native()
+    : handle(ImageList_Create(Width, Height, ILC_COLOR24 | ILC_MASK, 2, 2)) {}
 
-TImageList::~TImageList() {
+TImageList::Native::~Native() {
     ImageList_Destroy(handle);
 }
 
-void TImageList::SetBitmap(const AnsiString& resource) {
-    auto* strip = static_cast<HBITMAP>(LoadImageW(Application->Instance, toWide(resource).c_str(),
+TImageList::TImageList(TComponent* Owner)
+    : TComponent(Owner), pictures(std::make_unique<Native>()) {}
+
+TImageList::~TImageList() = default;
+
+// The strip's magenta pixels are transparent.
+bool TImageList::loadStrip(const AnsiString& resource) {
+    auto* strip = static_cast<HBITMAP>(LoadImageW(vcl::win32::instance(), toWide(resource).c_str(),
                                                   IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!strip)
+        return false;
     BITMAP size{};
-    if (strip)
-        GetObjectW(strip, sizeof size, &size);
-    if (!strip || size.bmHeight != Height || size.bmWidth % Width != 0) {
-        if (strip)
-            DeleteObject(strip);
-        throw Exception("Image strip " + std::string(resource.c_str()) +
-                        " is missing or not a row of " + std::to_string(Width) + " x " +
-                        std::to_string(Height) + " pictures");
+    GetObjectW(strip, sizeof size, &size);
+    const bool row = size.bmHeight == Height && size.bmWidth % Width == 0;
+    if (row) {
+        ImageList_RemoveAll(pictures->handle);
+        ImageList_AddMasked(pictures->handle, strip, RGB(255, 0, 255));
     }
-    ImageList_RemoveAll(handle);
-    ImageList_AddMasked(handle, strip, RGB(255, 0, 255));
     DeleteObject(strip);
-    bitmap = resource;
+    return row;
+}
+
+int TImageList::Count() const {
+    return ImageList_GetImageCount(pictures->handle);
 }

@@ -1,24 +1,35 @@
-#include "vcl/win32/TTreeNodes.h"
+#include "vcl/TTreeNodes.h"
 
 #include <string>
 
+#include "vcl/TTreeView.h"
+#include "vcl/win32/native.h"
 #include "vcl/win32/wideString.h"
 
+using vcl::win32::TreeNode;
+using vcl::win32::TreeWindow;
+
 void TTreeNodes::Clear() {
-    SendMessageW(tree, TVM_DELETEITEM, 0, LPARAM(TVI_ROOT));
-    nodes.clear();
+    auto& window = static_cast<TreeWindow&>(view.native());
+    SendMessageW(window.handle, TVM_DELETEITEM, 0, LPARAM(TVI_ROOT));
+    window.nodes.clear();
 }
 
+// The tree asks for the node's pictures as it draws them.
 TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const AnsiString& text) {
+    auto& window = static_cast<TreeWindow&>(view.native());
+    auto* under = static_cast<TreeNode*>(parent);
+    TreeNode& node = window.nodes.emplace_back(nullptr, under);
     std::wstring label = toWide(text);
     TVINSERTSTRUCTW insert{};
-    insert.hParent = parent ? parent->ItemId() : TVI_ROOT;
+    insert.hParent = under ? under->item : TVI_ROOT;
     insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
     insert.item.pszText = label.data();
-    insert.item.iImage = 0;
-    insert.item.iSelectedImage = 0;
-    auto item =
-        reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, LPARAM(&insert)));
-    return &nodes.emplace_back(item, parent);
+    insert.item.iImage = I_IMAGECALLBACK;
+    insert.item.iSelectedImage = I_IMAGECALLBACK;
+    insert.item.lParam = LPARAM(&node);
+    node.item =
+        reinterpret_cast<HTREEITEM>(SendMessageW(window.handle, TVM_INSERTITEMW, 0, LPARAM(&insert)));
+    return &node;
 }

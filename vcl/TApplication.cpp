@@ -1,7 +1,8 @@
-// The message loop's guard, the same on every backend: whatever an event handler raises is
-// shown, and goes no further.
 #include "vcl/TApplication.h"
 
+TApplication* Application = nullptr;
+
+// The message loop's guard: whatever an event handler raises is shown, and goes no further.
 void TApplication::HandleEvent(const std::function<void()>& handler) {
     try {
         handler();

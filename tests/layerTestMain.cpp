@@ -1,5 +1,5 @@
-// The main of the tests on doctest that run on the Qt backend: the application object made
-// first, as the program's own main makes it.
+// The main of the tests on doctest that run on the layer: the application object made
+// first, as the layer's own start-up makes it.
 #define DOCTEST_CONFIG_IMPLEMENT
 #include <doctest/doctest.h>
 

@@ -1,4 +1,4 @@
-#include "vcl/win32/TComponent.h"
+#include "vcl/TComponent.h"
 
 TComponent::TComponent(TComponent* Owner) : owner(Owner) {
     if (owner)
@@ -26,8 +26,4 @@ void TComponent::DestroyComponents() {
         last->owner = nullptr;
         delete last;
     }
-}
-
-void SetComponentName(TComponent& component, const AnsiString& name) {
-    component.Name = name;
 }

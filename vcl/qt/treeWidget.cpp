@@ -1,0 +1,52 @@
+#include "vcl/qt/treeWidget.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "vcl/qt/qtString.h"
+
+namespace vcl::qt {
+
+TreeWidget::TreeWidget(QWidget* parent) : QTreeWidget(parent) {
+    setColumnCount(1);
+    setHeaderHidden(true);
+    // The one column is as wide as its widest row, so deep nodes scroll into view sideways.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The hidden header's own label takes no width: the header would otherwise measure it,
+    // in bold, for every sizing.
+    headerItem()->setSizeHint(0, QSize(0, 0));
+    // A double-click opens or closes a node; F2, or a second click on the selected node,
+    // edits its label.
+    setEditTriggers(EditKeyPressed | SelectedClicked);
+}
+
+bool TreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // Once: a flag change repaints the node, and edit is asked on every click and move.
+    QTreeWidgetItem* node = itemFromIndex(index);
+    if (node && !(node->flags() & Qt::ItemIsEditable))
+        node->setFlags(node->flags() | Qt::ItemIsEditable);
+    return QTreeWidget::edit(index, trigger, event);
+}
+
+void TreeWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTreeWidget::scrollTo(index, hint);
+    // Qt keeps a column wider than the view scrolled to its left edge; bring the node's
+    // own place, one indentation step before its picture, into view.
+    const int left = visualRect(index).left() - indentation();
+    if (index.isValid() && (left < 0 || left + indentation() > viewport()->width()))
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + left);
+}
+
+TreeItem::TreeItem(const AnsiString& text) {
+    setText(0, toQString(text));
+}
+
+QVariant TreeItem::data(int column, int role) const {
+    if (role == Qt::DecorationRole && column == 0)
+        if (auto* tree = static_cast<TreeWidget*>(treeWidget()); tree && tree->view().Images)
+            return tree->view().Images->native().icon(ImageIndex, SelectedIndex);
+    return QTreeWidgetItem::data(column, role);
+}
+
+} // namespace vcl::qt
