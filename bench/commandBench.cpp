@@ -23,6 +23,7 @@
 #include "tests/fileDialogDriver.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
+#include "vcl/qt/native.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void runFloor(BareWindow& bare) {
 void command(benchmark::State& state) {
     for (auto _ : state)
         runCommand();
-    state.counters["nodes"] = double(FormMain->TreeViewMain->topLevelItem(0)->childCount());
+    state.counters["nodes"] = double(vcl::qt::tree(*FormMain->TreeViewMain).topLevelItem(0)->childCount());
 }
 
 void floor(benchmark::State& state) {
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     Application->CreateForm<TFormMain>(&FormMain);
-    FormMain->show();
+    vcl::qt::widget(*FormMain).show();
     // The dialogs open in a folder of the file alone.
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());

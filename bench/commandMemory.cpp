@@ -14,6 +14,7 @@
 #include "tests/fileDialogDriver.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
+#include "vcl/qt/native.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ double residentMegabytes() {
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     Application->CreateForm<TFormMain>(&FormMain);
-    FormMain->show();
+    vcl::qt::widget(*FormMain).show();
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("catalog.xml"));
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     const auto commands = [&](int count) {
         for (int i = 0; i < count; ++i) {
             FileDialogDriver dialogs(path);
-            QTest::mouseClick(FormMain->BitBtnGo, Qt::LeftButton);
+            QTest::mouseClick(&vcl::qt::button(*FormMain->BitBtnGo), Qt::LeftButton);
         }
     };
     commands(10);
@@ -53,5 +54,5 @@ int main(int argc, char** argv) {
     std::printf("resident memory: %.1f MB after 10 commands, %.1f MB after 510\n", before, after);
     printGoal("memory growth over 500 commands (MB)",
               before > 0 && after > 0 ? after - before : std::nan(""), 1.0);
-    return FormMain->TreeViewMain->topLevelItemCount() == 1 ? 0 : 1;
+    return vcl::qt::tree(*FormMain->TreeViewMain).topLevelItemCount() == 1 ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include "tree/myParser.h"
 #include "vcl/TImageList.h"
 #include "vcl/TTreeView.h"
+#include "vcl/qt/native.h"
 
 namespace {
 
@@ -76,16 +77,23 @@ const Case& sized(int nodes) {
 }
 
 // Our tree, with the program's pictures, as the form gives it them.
-class PicturedTree : public TTreeView {
-public:
-    PicturedTree() : pictures(nullptr) {
+struct PicturedTree {
+    PicturedTree() {
         pictures.SetBitmap("IMAGELIST");
-        Images = &pictures;
+        view.SetImages(&pictures);
     }
 
-private:
-    TImageList pictures;
+    TImageList pictures{nullptr};
+    TTreeView view{nullptr};
 };
+
+// The widget that each side fills.
+QTreeWidget& widgetOf(QTreeWidget& tree) {
+    return tree;
+}
+QTreeWidget& widgetOf(PicturedTree& tree) {
+    return vcl::qt::tree(tree.view);
+}
 
 // Both sides end as a person sees the tree: shown, with the events that sizing the column
 // and laying out the rows take handled.
@@ -94,7 +102,7 @@ void settle() {
 }
 
 void fillWithParser(PicturedTree& tree, const Case& input) {
-    myParser parser(&tree);
+    myParser parser(&tree.view);
     parser.Parse(parser.parserHandle, input.xml.data(), int(input.xml.size()), 0);
     settle();
 }
@@ -118,11 +126,11 @@ void clear(QTreeWidget& tree) {
 template <class Tree> void fill(benchmark::State& state, void (*fill)(Tree&, const Case&)) {
     const Case& input = sized(int(state.range(0)));
     Tree tree;
-    tree.show();
+    widgetOf(tree).show();
     for (auto _ : state) {
         fill(tree, input);
         state.PauseTiming();
-        clear(tree);
+        clear(widgetOf(tree));
         state.ResumeTiming();
     }
 }
@@ -134,7 +142,7 @@ int probe(const std::string& side, int nodes) {
     const Case& input = sized(nodes);
     PicturedTree ours;
     QTreeWidget bare;
-    ours.show();
+    widgetOf(ours).show();
     bare.show();
     settle();
     CALLGRIND_TOGGLE_COLLECT;
@@ -171,13 +179,13 @@ int main(int argc, char** argv) {
         // hundred times.
         PicturedTree ours;
         QTreeWidget bare;
-        ours.show();
+        widgetOf(ours).show();
         bare.show();
         auto timed = [](auto& tree, auto fill, int nodes, int times) {
             double seconds = 0;
             for (int time = 0; time < times; ++time) {
                 seconds += secondsOf([&] { fill(tree, sized(nodes)); });
-                clear(tree);
+                clear(widgetOf(tree));
             }
             return seconds;
         };

@@ -96,7 +96,7 @@ void check(std::string_view bytes) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
-    treeView = new TTreeView;
+    treeView = new TTreeView(nullptr);
     return 0;
 }
 

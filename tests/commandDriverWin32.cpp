@@ -14,6 +14,7 @@
 #include "tests/windows/wideText.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
+#include "vcl/win32/native.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TFormMain& form() {
         Application->Initialize();
         Application->SetTitle("Sample zandrel application");
         Application->CreateForm<TFormMain>(&FormMain);
-        ShowWindow(FormMain->Handle(), SW_SHOWNORMAL);
+        ShowWindow(vcl::win32::handle(*FormMain), SW_SHOWNORMAL);
         return FormMain;
     }();
     return *made;
@@ -183,11 +184,11 @@ std::string write(const std::string& name, const std::string& bytes) {
 std::string parse(const std::optional<std::string>& path) {
     DialogAnswer dialogs(path);
     Watchdog watchdog(path.value_or("cancel"));
-    SendMessageW(form().BitBtnGo->Handle(), BM_CLICK, 0, 0);
+    SendMessageW(vcl::win32::handle(*form().BitBtnGo), BM_CLICK, 0, 0);
     if (DialogAnswer::shown != 1 || form().parser)
         return "<dialog shown " + std::to_string(DialogAnswer::shown) + " times, parser left " +
                std::to_string(form().parser != nullptr) + ">";
-    HWND tree = form().TreeViewMain->Handle();
+    HWND tree = vcl::win32::handle(*form().TreeViewMain);
     return outline(tree, next(tree, TVGN_ROOT, nullptr));
 }
 

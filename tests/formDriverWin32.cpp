@@ -13,6 +13,7 @@
 #include "vcl/TImageList.h"
 #include "vcl/TTreeView.h"
 #include "vcl/TWinControl.h"
+#include "vcl/win32/native.h"
 
 namespace {
 
@@ -60,38 +61,38 @@ std::vector<std::string> BoxWatcher::boxes;
 namespace formDriver {
 
 void show(TForm& form) {
-    ShowWindow(form.Handle(), SW_SHOWNORMAL);
+    ShowWindow(vcl::win32::handle(form), SW_SHOWNORMAL);
 }
 
 bool isShown(TForm& form) {
-    return IsWindowVisible(form.Handle());
+    return IsWindowVisible(vcl::win32::handle(form));
 }
 
 std::string outerPlace(TForm& form) {
     RECT outer;
-    GetWindowRect(form.Handle(), &outer);
+    GetWindowRect(vcl::win32::handle(form), &outer);
     return describe(outer);
 }
 
 std::string caption(TForm& form) {
-    return windowText(form.Handle());
+    return windowText(vcl::win32::handle(form));
 }
 
 std::string place(TWinControl& control) {
     RECT place;
-    GetWindowRect(control.Handle(), &place);
-    MapWindowPoints(nullptr, GetParent(control.Handle()), reinterpret_cast<POINT*>(&place), 2);
+    GetWindowRect(vcl::win32::handle(control), &place);
+    MapWindowPoints(nullptr, GetParent(vcl::win32::handle(control)), reinterpret_cast<POINT*>(&place), 2);
     return describe(place);
 }
 
 // Screen readers take a control's name from its window's text.
 std::string accessibleName(TWinControl& control) {
-    return windowText(control.Handle());
+    return windowText(vcl::win32::handle(control));
 }
 
 std::string font(TWinControl& control) {
     LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control.Handle(), WM_GETFONT, 0, 0)),
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(vcl::win32::handle(control), WM_GETFONT, 0, 0)),
                sizeof font, &font);
     std::string out = std::to_string(std::abs(font.lfHeight)) + " px " + utf8(font.lfFaceName);
     for (const auto& [on, style] :
@@ -105,29 +106,29 @@ std::string font(TWinControl& control) {
 
 // Where the dialog manager moves the focus on Tab.
 TWinControl* tabFrom(TForm& form, TWinControl& control) {
-    return TWinControl::Of(GetNextDlgTabItem(form.Handle(), control.Handle(), FALSE));
+    return vcl::win32::controlOf(GetNextDlgTabItem(vcl::win32::handle(form), vcl::win32::handle(control), FALSE));
 }
 
 std::string caption(TBitBtn& button) {
-    return windowText(button.Handle());
+    return windowText(vcl::win32::handle(button));
 }
 
 bool hasGlyph(TBitBtn& button) {
-    return SendMessageW(button.Handle(), BM_GETIMAGE, IMAGE_ICON, 0) != 0;
+    return SendMessageW(vcl::win32::handle(button), BM_GETIMAGE, IMAGE_ICON, 0) != 0;
 }
 
 int indent(TTreeView& tree) {
-    return int(SendMessageW(tree.Handle(), TVM_GETINDENT, 0, 0));
+    return int(SendMessageW(vcl::win32::handle(tree), TVM_GETINDENT, 0, 0));
 }
 
 bool showsImagesOf(TTreeView& tree, TImageList& images) {
-    return SendMessageW(tree.Handle(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0) ==
-           LRESULT(images.Handle());
+    return SendMessageW(vcl::win32::handle(tree), TVM_GETIMAGELIST, TVSIL_NORMAL, 0) ==
+           LRESULT(images.native().handle);
 }
 
 std::vector<std::string> click(TBitBtn& button) {
     BoxWatcher watcher;
-    SendMessageW(button.Handle(), BM_CLICK, 0, 0);
+    SendMessageW(vcl::win32::handle(button), BM_CLICK, 0, 0);
     return BoxWatcher::boxes;
 }
 

@@ -9,6 +9,7 @@
 #include "tests/formDriver.h"
 #include "tests/probeForm.h"
 #include "vcl/TApplication.h"
+#include "vcl/win32/native.h"
 
 // The probe, described for a denser screen than this one.
 class TFormDense : public TFormProbe {
@@ -27,7 +28,7 @@ TEST_CASE("aFormHasASizeableFrame") {
     Application->Initialize();
     TFormProbe form(nullptr);
     form.Load(TFormProbe::published);
-    const LONG style = GetWindowLongW(form.Handle(), GWL_STYLE);
+    const LONG style = GetWindowLongW(vcl::win32::handle(form), GWL_STYLE);
     REQUIRE_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
 }
 
@@ -36,7 +37,7 @@ TEST_CASE("aFormHasASizeableFrame") {
 TEST_CASE("theFormAndTheTaskbarEntryShowTheProgramsIcon") {
     Application->Initialize();
     TFormProbe form(nullptr);
-    for (HWND window : {form.Handle(), Application->Handle()}) {
+    for (HWND window : {vcl::win32::handle(form), Application->native().handle}) {
         REQUIRE(GetClassLongPtrW(window, GCLP_HICON) != 0);
         REQUIRE(GetClassLongPtrW(window, GCLP_HICONSM) != 0);
     }
@@ -47,7 +48,7 @@ TEST_CASE("thePicturesHaveAMask") {
     TFormProbe form(nullptr);
     form.Load(TFormProbe::published);
     IMAGEINFO picture{};
-    REQUIRE(ImageList_GetImageInfo(form.Tree->Images->Handle(), 0, &picture));
+    REQUIRE(ImageList_GetImageInfo(form.Tree->Images->native().handle, 0, &picture));
     REQUIRE(picture.hbmMask != nullptr);
 }
 
@@ -58,7 +59,7 @@ TEST_CASE("aMissingFamilyIsDrawnInASansSerifStandIn") {
     form.Load(TFormProbe::published);
     REQUIRE_EQ(formDriver::font(*form.Button), "13 px No Such Family bold");
     LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Button->Handle(), WM_GETFONT, 0, 0)),
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(vcl::win32::handle(*form.Button), WM_GETFONT, 0, 0)),
                sizeof font, &font);
     REQUIRE_EQ(font.lfPitchAndFamily & 0xF0, FF_SWISS);
 }
