@@ -64,7 +64,8 @@ void runFloor(BareWindow& bare) {
 void command(benchmark::State& state) {
     for (auto _ : state)
         runCommand();
-    state.counters["nodes"] = double(vcl::qt::tree(*FormMain->TreeViewMain).topLevelItem(0)->childCount());
+    state.counters["nodes"] =
+        double(vcl::qt::tree(*FormMain->TreeViewMain).topLevelItem(0)->childCount());
 }
 
 void floor(benchmark::State& state) {

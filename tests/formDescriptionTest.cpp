@@ -64,7 +64,8 @@ private slots:
     void withoutAFontThePlatformsIsKept() {
         TFormProbe form(nullptr);
         load(form, probeBytes());
-        for (QWidget* widget : std::initializer_list<QWidget*>{&widget(form), &widget(*form.Button), &widget(*form.Tree)})
+        for (QWidget* widget : std::initializer_list<QWidget*>{&widget(form), &widget(*form.Button),
+                                                               &widget(*form.Tree)})
             QCOMPARE(widget->font(), QApplication::font());
         QCOMPARE(form.Font()->Height, 0);
     }
@@ -74,7 +75,8 @@ private slots:
         load(form,
              probeBytes().replace(R"("Caption": "Probe")",
                                   R"("Caption": "Probe", "Font": {"Name": "No Such Family"})"));
-        QCOMPARE(widget(*form.Button).font().families(), QStringList{QStringLiteral("No Such Family")});
+        QCOMPARE(widget(*form.Button).font().families(),
+                 QStringList{QStringLiteral("No Such Family")});
         QCOMPARE(widget(*form.Button).font().styleHint(), QFont::SansSerif);
     }
 

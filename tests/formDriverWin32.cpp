@@ -81,7 +81,8 @@ std::string caption(TForm& form) {
 std::string place(TWinControl& control) {
     RECT place;
     GetWindowRect(vcl::win32::handle(control), &place);
-    MapWindowPoints(nullptr, GetParent(vcl::win32::handle(control)), reinterpret_cast<POINT*>(&place), 2);
+    MapWindowPoints(nullptr, GetParent(vcl::win32::handle(control)),
+                    reinterpret_cast<POINT*>(&place), 2);
     return describe(place);
 }
 
@@ -106,7 +107,8 @@ std::string font(TWinControl& control) {
 
 // Where the dialog manager moves the focus on Tab.
 TWinControl* tabFrom(TForm& form, TWinControl& control) {
-    return vcl::win32::controlOf(GetNextDlgTabItem(vcl::win32::handle(form), vcl::win32::handle(control), FALSE));
+    return vcl::win32::controlOf(
+        GetNextDlgTabItem(vcl::win32::handle(form), vcl::win32::handle(control), FALSE));
 }
 
 std::string caption(TBitBtn& button) {

@@ -66,8 +66,8 @@ private slots:
                  form->TreeViewMain, form->ImageList, form->BitBtnGo, form->OpenDialogMain})
             QCOMPARE(component->Owner(), form);
         // The controls are drawn on the form.
-        for (TWinControl* control : std::initializer_list<TWinControl*>{form->TreeViewMain,
-                                                                        form->BitBtnGo})
+        for (TWinControl* control :
+             std::initializer_list<TWinControl*>{form->TreeViewMain, form->BitBtnGo})
             QCOMPARE(widget(*control).parentWidget(), &widget(*form));
 
         // The glyph at both of its sizes; the button takes no Enter.
@@ -103,8 +103,8 @@ private slots:
         QFETCH(bool, onButton);
         QFETCH(int, key);
         QFETCH(int, commands);
-        QWidget* target = &widget(onButton ? static_cast<TWinControl&>(*form->BitBtnGo)
-                                           : *form->TreeViewMain);
+        QWidget* target =
+            &widget(onButton ? static_cast<TWinControl&>(*form->BitBtnGo) : *form->TreeViewMain);
         target->setFocus();
         FileDialogDriver dialogs; // cancels
         QTest::keyClick(target, Qt::Key(key));

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "vcl/Exception.h"
-#include "vcl/platform.h"
 #include "vcl/formDescription.h"
+#include "vcl/platform.h"
 #include "vcl/scaled.h"
 
 void TForm::Load(const TPublished& published) {

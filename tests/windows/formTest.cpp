@@ -59,8 +59,9 @@ TEST_CASE("aMissingFamilyIsDrawnInASansSerifStandIn") {
     form.Load(TFormProbe::published);
     REQUIRE_EQ(formDriver::font(*form.Button), "13 px No Such Family bold");
     LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(vcl::win32::handle(*form.Button), WM_GETFONT, 0, 0)),
-               sizeof font, &font);
+    GetObjectW(
+        reinterpret_cast<HFONT>(SendMessageW(vcl::win32::handle(*form.Button), WM_GETFONT, 0, 0)),
+        sizeof font, &font);
     REQUIRE_EQ(font.lfPitchAndFamily & 0xF0, FF_SWISS);
 }
 

@@ -78,11 +78,10 @@ void TApplication::Initialize() {
     windowClass.lpszClassName = L"TApplication";
     RegisterClassExW(&windowClass);
     // No size: a taskbar entry, never a window on the screen.
-    platform->handle =
-        CreateWindowExW(0, L"TApplication", toWide(title).c_str(),
-                        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-                        nullptr, nullptr, vcl::win32::instance(), nullptr);
+    platform->handle = CreateWindowExW(
+        0, L"TApplication", toWide(title).c_str(),
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, GetSystemMetrics(SM_CXSCREEN) / 2,
+        GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, vcl::win32::instance(), nullptr);
 }
 
 void TApplication::SetTitle(const AnsiString& value) {

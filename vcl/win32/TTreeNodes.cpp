@@ -29,7 +29,7 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const AnsiString& text) {
     insert.item.iImage = I_IMAGECALLBACK;
     insert.item.iSelectedImage = I_IMAGECALLBACK;
     insert.item.lParam = LPARAM(&node);
-    node.item =
-        reinterpret_cast<HTREEITEM>(SendMessageW(window.handle, TVM_INSERTITEMW, 0, LPARAM(&insert)));
+    node.item = reinterpret_cast<HTREEITEM>(
+        SendMessageW(window.handle, TVM_INSERTITEMW, 0, LPARAM(&insert)));
     return &node;
 }
