@@ -6,6 +6,7 @@
 class TBitBtn;
 class TForm;
 class TImageList;
+class TTreeNode;
 class TTreeView;
 class TWinControl;
 
@@ -38,6 +39,8 @@ bool hasGlyph(TBitBtn& button);
 // pictures from `images`.
 int indent(TTreeView& tree);
 bool showsImagesOf(TTreeView& tree, TImageList& images);
+// The pictures of its tree's images that `node` shows, "normal/selected"; -1 for none.
+std::string pictures(TTreeView& tree, TTreeNode& node);
 
 // Clicks `button` as a user does, and returns the message boxes shown meanwhile, each
 // "caption: text" as the user reads it, dismissed as the user does.

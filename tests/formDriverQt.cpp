@@ -15,6 +15,7 @@
 #include "vcl/TTreeView.h"
 #include "vcl/TWinControl.h"
 #include "vcl/qt/native.h"
+#include "vcl/qt/treeWidget.h"
 
 namespace {
 
@@ -89,6 +90,19 @@ int indent(TTreeView& tree) {
 
 bool showsImagesOf(TTreeView& tree, TImageList& images) {
     return tree.Images == &images;
+}
+
+std::string pictures(TTreeView& tree, TTreeNode& node) {
+    const auto icon = vcl::qt::item(node).data(0, Qt::DecorationRole).value<QIcon>();
+    const TImageList::Native& images = tree.Images->native();
+    auto indexOf = [&](QIcon::Mode mode) {
+        const QImage shown = icon.pixmap(TImageList::Width, TImageList::Height, mode).toImage();
+        for (int index = 0; index < tree.Images->Count(); ++index)
+            if (shown == images.image(index).toImage())
+                return index;
+        return -1;
+    };
+    return std::to_string(indexOf(QIcon::Normal)) + "/" + std::to_string(indexOf(QIcon::Selected));
 }
 
 std::vector<std::string> click(TBitBtn& bitBtn) {

@@ -128,6 +128,15 @@ bool showsImagesOf(TTreeView& tree, TImageList& images) {
            LRESULT(images.native().handle);
 }
 
+std::string pictures(TTreeView& tree, TTreeNode& node) {
+    TVITEMW item{};
+    item.mask = TVIF_HANDLE | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    item.hItem = static_cast<vcl::win32::TreeNode&>(node).item;
+    if (!SendMessageW(vcl::win32::handle(tree), TVM_GETITEMW, 0, LPARAM(&item)))
+        return "no such node";
+    return std::to_string(item.iImage) + "/" + std::to_string(item.iSelectedImage);
+}
+
 std::vector<std::string> click(TBitBtn& button) {
     BoxWatcher watcher;
     SendMessageW(vcl::win32::handle(button), BM_CLICK, 0, 0);

@@ -4,6 +4,7 @@
 #include "tests/formDriver.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
+#include "vcl/TTreeNode.h"
 
 TEST_CASE("the main window is built as its description says") {
     Application->Initialize();
@@ -33,4 +34,14 @@ TEST_CASE("the main window is built as its description says") {
 
     CHECK(formDriver::tabFrom(form, tree) == &button);
     CHECK(formDriver::tabFrom(form, button) == &tree);
+
+    // A node shows picture 0 of the tree's images until its indexes name others.
+    TTreeNode& node = *tree.Items().AddChild(nullptr, "a");
+    CHECK(formDriver::pictures(tree, node) == "0/0");
+    node.ImageIndex = 1;
+    CHECK(formDriver::pictures(tree, node) == "1/0");
+    node.ImageIndex = 0;
+    node.SelectedIndex = 1;
+    CHECK(formDriver::pictures(tree, node) == "0/1");
+    tree.Items().Clear();
 }
