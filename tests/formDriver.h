@@ -41,6 +41,10 @@ int indent(TTreeView& tree);
 bool showsImagesOf(TTreeView& tree, TImageList& images);
 // The pictures of its tree's images that `node` shows, "normal/selected"; -1 for none.
 std::string pictures(TTreeView& tree, TTreeNode& node);
+// Selects `node` and renames it as a user does: F2, `typed` (ASCII), Enter; and a node's
+// label as the tree shows it.
+void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed);
+std::string label(TTreeView& tree, TTreeNode& node);
 
 // Clicks `button` as a user does, and returns the message boxes shown meanwhile, each
 // "caption: text" as the user reads it, dismissed as the user does.

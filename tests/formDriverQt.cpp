@@ -1,6 +1,7 @@
 // The form driver over Qt: widgets shown on the offscreen platform, clicked with the mouse,
 // Qt's message boxes read through their widgets.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextDocumentFragment>
 
@@ -103,6 +104,24 @@ std::string pictures(TTreeView& tree, TTreeNode& node) {
         return -1;
     };
     return std::to_string(indexOf(QIcon::Normal)) + "/" + std::to_string(indexOf(QIcon::Selected));
+}
+
+void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed) {
+    QTreeWidget& widget = vcl::qt::tree(tree);
+    widget.setCurrentItem(&vcl::qt::item(node));
+    widget.setFocus();
+    QTest::keyClick(&widget, Qt::Key_F2);
+    auto* editor = widget.viewport()->findChild<QLineEdit*>();
+    if (!editor)
+        throw std::runtime_error("F2 opened no editor");
+    QTest::keyClicks(editor, QString::fromStdString(typed));
+    QTest::keyClick(editor, Qt::Key_Return);
+    if (!QTest::qWaitFor([&] { return !widget.viewport()->findChild<QLineEdit*>(); }))
+        throw std::runtime_error("Enter left the editor open");
+}
+
+std::string label(TTreeView&, TTreeNode& node) {
+    return vcl::qt::item(node).text(0).toStdString();
 }
 
 std::vector<std::string> click(TBitBtn& bitBtn) {

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "tests/formDriver.h"
 #include "tests/windows/wideText.h"
@@ -135,6 +136,34 @@ std::string pictures(TTreeView& tree, TTreeNode& node) {
     if (!SendMessageW(vcl::win32::handle(tree), TVM_GETITEMW, 0, LPARAM(&item)))
         return "no such node";
     return std::to_string(item.iImage) + "/" + std::to_string(item.iSelectedImage);
+}
+
+// The keys go to the tree and its editor as the message loop would hand them on.
+void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed) {
+    HWND window = vcl::win32::handle(tree);
+    SendMessageW(window, TVM_SELECTITEM, TVGN_CARET,
+                 LPARAM(static_cast<vcl::win32::TreeNode&>(node).item));
+    SetFocus(window);
+    SendMessageW(window, WM_KEYDOWN, VK_F2, 0);
+    auto editor = reinterpret_cast<HWND>(SendMessageW(window, TVM_GETEDITCONTROL, 0, 0));
+    if (!editor)
+        throw std::runtime_error("F2 opened no editor");
+    for (char c : typed)
+        SendMessageW(editor, WM_CHAR, WPARAM(c), 0);
+    SendMessageW(editor, WM_KEYDOWN, VK_RETURN, 0);
+    if (SendMessageW(window, TVM_GETEDITCONTROL, 0, 0))
+        throw std::runtime_error("Enter left the editor open");
+}
+
+std::string label(TTreeView& tree, TTreeNode& node) {
+    wchar_t text[256] = L"";
+    TVITEMW item{};
+    item.mask = TVIF_HANDLE | TVIF_TEXT;
+    item.hItem = static_cast<vcl::win32::TreeNode&>(node).item;
+    item.pszText = text;
+    item.cchTextMax = 256;
+    SendMessageW(vcl::win32::handle(tree), TVM_GETITEMW, 0, LPARAM(&item));
+    return utf8(text);
 }
 
 std::vector<std::string> click(TBitBtn& button) {

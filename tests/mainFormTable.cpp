@@ -43,5 +43,11 @@ TEST_CASE("the main window is built as its description says") {
     node.ImageIndex = 0;
     node.SelectedIndex = 1;
     CHECK(formDriver::pictures(tree, node) == "0/1");
+
+    // F2 edits the selected node's label, and Enter keeps what was typed.
+    TTreeNode& child = *tree.Items().AddChild(&node, "b");
+    formDriver::renameWithF2(tree, child, "renamed");
+    CHECK(formDriver::label(tree, child) == "renamed");
+    CHECK(formDriver::label(tree, node) == "a");
     tree.Items().Clear();
 }
