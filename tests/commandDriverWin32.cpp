@@ -20,12 +20,15 @@ namespace {
 
 // Answers the open dialogs of one command as a user does: types the path as the file name
 // and presses Open, or cancels when there is none, or when the dialog is still there after
-// the answer (it went into a folder).
+// the answer (it went into a folder). It notes whether each stood over the window `form`,
+// owned by it, with the form taking no input meanwhile.
 class DialogAnswer {
 public:
-    explicit DialogAnswer(const std::optional<std::string>& path) {
+    DialogAnswer(const std::optional<std::string>& path, HWND form) {
         answer = path ? wide(*path) : L"";
+        owner = form;
         shown = 0;
+        overTheForm = true;
         answered = nullptr;
         confirmed = nullptr;
         timer = SetTimer(nullptr, 0, 20, tick);
@@ -33,6 +36,7 @@ public:
     ~DialogAnswer() { KillTimer(nullptr, timer); }
 
     static int shown;
+    static bool overTheForm;
     // The dialog in which Open was pressed; null before.
     static std::atomic<HWND> confirmed;
 
@@ -42,6 +46,9 @@ private:
         EnumThreadWindows(GetCurrentThreadId(), findDialog, LPARAM(&dialog));
         if (!dialog)
             return;
+        if (dialog != answered)
+            overTheForm =
+                overTheForm && GetWindow(dialog, GW_OWNER) == owner && !IsWindowEnabled(owner);
         if (dialog != answered && !answer.empty()) {
             ++shown;
             answered = dialog;
@@ -67,11 +74,14 @@ private:
     }
 
     static std::wstring answer;
+    static HWND owner;
     static HWND answered;
     UINT_PTR timer;
 };
 
 int DialogAnswer::shown;
+bool DialogAnswer::overTheForm;
+HWND DialogAnswer::owner;
 std::atomic<HWND> DialogAnswer::confirmed;
 std::wstring DialogAnswer::answer;
 HWND DialogAnswer::answered;
@@ -182,12 +192,14 @@ std::string write(const std::string& name, const std::string& bytes) {
 }
 
 std::string parse(const std::optional<std::string>& path) {
-    DialogAnswer dialogs(path);
+    DialogAnswer dialogs(path, vcl::win32::handle(form()));
     Watchdog watchdog(path.value_or("cancel"));
     SendMessageW(vcl::win32::handle(*form().BitBtnGo), BM_CLICK, 0, 0);
     if (DialogAnswer::shown != 1 || form().parser)
         return "<dialog shown " + std::to_string(DialogAnswer::shown) + " times, parser left " +
                std::to_string(form().parser != nullptr) + ">";
+    if (!DialogAnswer::overTheForm)
+        return "<the dialog was not the form's own, or the form took input meanwhile>";
     HWND tree = vcl::win32::handle(*form().TreeViewMain);
     return outline(tree, next(tree, TVGN_ROOT, nullptr));
 }

@@ -38,8 +38,8 @@ public:
     QString path(const QString& name) const { return dir.filePath(name); }
 
     // Clicks "Parse file", answers the dialog with `path` (cancels without one) and returns
-    // the tree; returns what went wrong instead when the dialog did not appear once, a box
-    // appeared, or `parser` was left set.
+    // the tree; returns what went wrong instead when the dialog did not appear once or not
+    // as the form's, a box appeared, or `parser` was left set.
     QString parse(std::optional<QString> path) {
         FileDialogDriver dialogs(std::move(path));
         BoxWatcher boxes;
@@ -49,6 +49,9 @@ public:
                 .arg(dialogs.shown)
                 .arg(boxes.boxes.size())
                 .arg(form->parser != nullptr);
+        // Modal over its owner, the form: the form takes no input meanwhile.
+        if (dialogs.owner != &vcl::qt::widget(*form))
+            return QStringLiteral("<the dialog was not the form's own>");
         return outline(*form->TreeViewMain);
     }
 

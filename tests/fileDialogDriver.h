@@ -21,8 +21,9 @@ public:
         timer.start();
     }
 
-    // How many dialogs were shown.
+    // How many dialogs were shown, and the window that owned the last one.
     int shown = 0;
+    QWidget* owner = nullptr;
     std::optional<QString> path;
 
 private:
@@ -33,6 +34,7 @@ private:
             return;
         if (dialog != answered) {
             ++shown;
+            owner = dialog->parentWidget();
             answered = dialog;
             if (path) {
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
