@@ -12,7 +12,9 @@
 //   windowProbe close TITLE      closes it, as its close box does
 //   windowProbe minimize TITLE   minimizes it, as its title bar's button does
 //   windowProbe restore TITLE    restores it, as a click on its taskbar entry does
-//   windowProbe version FILE     the product name and version of the program FILE
+//   windowProbe version FILE     the version information of FILE, field by field: its
+//                                product name, then "file" and "product" each with the
+//                                fixed version and the text version
 //   windowProbe icon FILE        the pictures of the program FILE's icon "MAINICON", as
 //                                their own data gives them: size/bits ("png" for a
 //                                compressed one)
@@ -128,6 +130,41 @@ std::string iconOf(const std::string& file) {
     return pictures;
 }
 
+// A fixed version, its four fields from their two halves: "1.2.3.4".
+std::string fields(DWORD high, DWORD low) {
+    return std::to_string(HIWORD(high)) + '.' + std::to_string(LOWORD(high)) + '.' +
+           std::to_string(HIWORD(low)) + '.' + std::to_string(LOWORD(low));
+}
+
+// "NAME | file FIXED TEXT | product FIXED TEXT" of a file's version information, its texts in
+// the first language it lists; empty when it has none.
+std::string versionOf(const std::string& path) {
+    const std::wstring file = wide(path);
+    std::string information(GetFileVersionInfoSizeW(file.c_str(), nullptr), '\0');
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    WORD* language = nullptr;
+    UINT length;
+    if (information.empty() ||
+        !GetFileVersionInfoW(file.c_str(), 0, DWORD(information.size()), information.data()) ||
+        !VerQueryValueW(information.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) ||
+        !VerQueryValueW(information.data(), L"\\VarFileInfo\\Translation",
+                        reinterpret_cast<void**>(&language), &length) ||
+        length < 4)
+        return "";
+    auto text = [&](const wchar_t* name) {
+        wchar_t key[64];
+        wsprintfW(key, L"\\StringFileInfo\\%04x%04x\\%s", language[0], language[1], name);
+        wchar_t* value = nullptr;
+        return VerQueryValueW(information.data(), key, reinterpret_cast<void**>(&value), &length)
+                   ? utf8(value)
+                   : std::string("(none)");
+    };
+    return text(L"ProductName") + " | file " +
+           fields(fixed->dwFileVersionMS, fixed->dwFileVersionLS) + ' ' + text(L"FileVersion") +
+           " | product " + fields(fixed->dwProductVersionMS, fixed->dwProductVersionLS) + ' ' +
+           text(L"ProductVersion");
+}
+
 BOOL CALLBACK listTaskbarEntry(HWND window, LPARAM) {
     if (IsWindowVisible(window) && !GetWindow(window, GW_OWNER) &&
         !(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
@@ -165,20 +202,9 @@ int main(int argc, char** argv) {
     if (argc < 3)
         return 2;
     if (what == "version") {
-        const std::wstring file = wide(argv[2]);
-        std::string information(GetFileVersionInfoSizeW(file.c_str(), nullptr), '\0');
-        wchar_t* name = nullptr;
-        wchar_t* version = nullptr;
-        UINT length;
-        if (information.empty() ||
-            !GetFileVersionInfoW(file.c_str(), 0, DWORD(information.size()), information.data()) ||
-            !VerQueryValueW(information.data(), L"\\StringFileInfo\\040904B0\\ProductName",
-                            reinterpret_cast<void**>(&name), &length) ||
-            !VerQueryValueW(information.data(), L"\\StringFileInfo\\040904B0\\ProductVersion",
-                            reinterpret_cast<void**>(&version), &length))
-            return 1;
-        std::printf("%s %s\n", utf8(name).c_str(), utf8(version).c_str());
-        return 0;
+        const std::string information = versionOf(argv[2]);
+        std::printf("%s\n", information.c_str());
+        return information.empty();
     }
     if (what == "icon") {
         const std::string pictures = iconOf(argv[2]);
