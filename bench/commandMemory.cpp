@@ -1,6 +1,7 @@
-// The program's resident memory over 500 "Parse file" commands on a 512-byte file, given as
-// a user gives them: the real button, the real dialog answered with the file's path. Measured
-// after 10 commands that warm up what any first use sets up; runs on the display in DISPLAY.
+// The program's resident memory over 1000 "Parse file" commands on a 512-byte file, given as
+// a user gives them: the real button, the real dialog, the file's path typed into it key by
+// key. Measured after 10 commands that warm up what any first use sets up, and again after
+// 500 more; runs on the display in DISPLAY.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,11 +49,18 @@ int main(int argc, char** argv) {
         }
     };
     commands(10);
-    const double before = residentMegabytes();
+    const double warm = residentMegabytes();
     commands(500);
-    const double after = residentMegabytes();
-    std::printf("resident memory: %.1f MB after 10 commands, %.1f MB after 510\n", before, after);
-    printGoal("memory growth over 500 commands (MB)",
-              before > 0 && after > 0 ? after - before : std::nan(""), 1.0);
+    const double after510 = residentMegabytes();
+    commands(500);
+    const double after1010 = residentMegabytes();
+    std::printf("resident memory: %.1f MB after 10 commands, %.1f MB after 510, %.1f MB after "
+                "1010\n",
+                warm, after510, after1010);
+    const auto growth = [](double from, double to) {
+        return from > 0 && to > 0 ? to - from : std::nan("");
+    };
+    printGoal("memory growth over 500 commands, the name typed (MB)", growth(warm, after510), 0.5);
+    printGoal("memory growth from command 510 to 1010 (MB)", growth(after510, after1010), 0.1);
     return vcl::qt::tree(*FormMain->TreeViewMain).topLevelItemCount() == 1 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -11,7 +12,7 @@
 #include <optional>
 
 // Answers every modal file dialog as a user would, once it is on the screen: types `path` as
-// the file name and presses Enter, or presses Esc when there is no path, or when the dialog
+// the file name, key by key over what the field holds, and presses Enter, or presses Esc when there is no path, or when the dialog
 // is still open after the answer (it went into a folder, say).
 class FileDialogDriver {
 public:
@@ -39,12 +40,32 @@ private:
             if (path) {
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 QVERIFY(name);
-                name->setText(*path);
+                name->selectAll();
+                type(*name, *path);
                 QTest::keyClick(name, Qt::Key_Return);
                 return;
             }
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+
+    // Types `text` into `field` a character at a time: a key for each ASCII one, as the
+    // keyboard gives it, and the others as key events carrying the character, as a
+    // keyboard layout or an input method gives them.
+    static void type(QLineEdit& field, const QString& text) {
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (text[at].unicode() < 0x80) {
+                QTest::keyClick(&field, text[at].toLatin1());
+                continue;
+            }
+            const qsizetype length = text[at].isHighSurrogate() ? 2 : 1;
+            const QString character = text.mid(at, length);
+            at += length - 1;
+            for (QEvent::Type kind : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(kind, Qt::Key_unknown, Qt::NoModifier, character);
+                QApplication::sendEvent(&field, &key);
+            }
+        }
     }
 
     QTimer timer;

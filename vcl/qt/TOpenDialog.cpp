@@ -62,7 +62,9 @@ bool TOpenDialog::Execute() {
     if (!dialog)
         dialog = std::make_unique<Native>(vcl::qt::parentFor(Owner()));
     // The file last confirmed, chosen again: the dialog shows its folder and its name, and
-    // no file selected for an earlier command goes with a name the user types now.
+    // no file selected for an earlier command goes with a name the user types now. Setting
+    // the name anew also empties the name field's undo history, which would otherwise keep
+    // every key typed into it for as long as the program runs.
     if (!FileName.IsEmpty())
         dialog->dialog.selectFile(toQString(FileName));
     if (dialog->dialog.exec() != QDialog::Accepted)
