@@ -2,15 +2,19 @@
 
 #include <expat.h>
 
+#include <QHeaderView>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTreeWidget>
+
+#include <string>
 
 #include "tests/emptyCallbacks.h"
 
 // The floor of the tree-filling benchmarks: expat's element callbacks appending items to a
-// bare tree in the cheapest way, an empty item given its text and `picture`; the other kinds
-// of callback registered empty, as the wrapper registers all seven.
+// tree, each item keeping its name and answering its text and `picture` when the view asks
+// for them; the other kinds of callback registered empty, as the wrapper registers all seven.
 struct BareTree {
     QTreeWidget& tree;
     const QIcon& picture;
@@ -24,11 +28,26 @@ struct BareTree {
     }
 
 private:
+    class Item : public QTreeWidgetItem {
+    public:
+        Item(const char* name, const QIcon& picture) : name(name), picture(picture) {}
+
+        QVariant data(int column, int role) const override {
+            if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
+                return QString::fromUtf8(name);
+            if (column == 0 && role == Qt::DecorationRole)
+                return picture;
+            return QTreeWidgetItem::data(column, role);
+        }
+
+    private:
+        const std::string name;
+        const QIcon& picture;
+    };
+
     static void start(void* data, const XML_Char* name, const XML_Char**) {
         auto& self = *static_cast<BareTree*>(data);
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, QString::fromUtf8(name));
-        item->setIcon(0, self.picture);
+        auto* item = new Item(name, self.picture);
         if (self.current)
             self.current->addChild(item);
         else
@@ -41,8 +60,25 @@ private:
     }
 };
 
-// The floor's picture: the first of the program's image strip, read the ordinary way.
+// The floor's tree, set up as the program's: one column without a header, as wide as its
+// rows, indent 19.
+struct FloorTree : QTreeWidget {
+    explicit FloorTree(QWidget* parent = nullptr) : QTreeWidget(parent) {
+        setColumnCount(1);
+        setHeaderHidden(true);
+        header()->setStretchLastSection(false);
+        header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        setIndentation(19);
+    }
+};
+
+// The floor's picture: the first of the program's image strip, read as PNG with the format
+// given. Loaded before anything is measured.
 inline const QIcon& bareTreePicture() {
-    static const QIcon picture(QPixmap(QStringLiteral(":/IMAGELIST")).copy(0, 0, 16, 16));
+    static const QIcon picture = [] {
+        QImageReader reader(QStringLiteral(":/IMAGELIST"), "png");
+        reader.setAutoDetectImageFormat(false);
+        return QIcon(QPixmap::fromImage(reader.read()).copy(0, 0, 16, 16));
+    }();
     return picture;
 }

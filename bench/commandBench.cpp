@@ -38,7 +38,7 @@ void runCommand() {
 // command; the command written the ordinary way.
 struct BareWindow {
     QWidget window;
-    QTreeWidget tree{&window};
+    FloorTree tree{&window};
     QFileDialog dialog{&window};
 };
 

@@ -108,7 +108,7 @@ void fillWithParser(PicturedTree& tree, const Case& input) {
 }
 
 // The floor: expat called directly into a bare tree.
-void fillBare(QTreeWidget& tree, const Case& input) {
+void fillBare(FloorTree& tree, const Case& input) {
     BareTree bare{tree, bareTreePicture()};
     XML_Parser parser = XML_ParserCreate(nullptr);
     bare.attach(parser);
@@ -141,10 +141,12 @@ const std::vector<long> nodeCounts{100, 1'000, 10'000, 100'000, 1'000'000};
 int probe(const std::string& side, int nodes) {
     const Case& input = sized(nodes);
     PicturedTree ours;
-    QTreeWidget bare;
+    FloorTree bare;
     widgetOf(ours).show();
     bare.show();
     settle();
+    // Each side's pictures are loaded before anything is counted.
+    bareTreePicture();
     CALLGRIND_TOGGLE_COLLECT;
     if (side == "parser")
         fillWithParser(ours, input);
@@ -164,7 +166,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("parserFill", fill<PicturedTree>, fillWithParser)
         ->ArgsProduct({nodeCounts})
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("bareFill", fill<QTreeWidget>, fillBare)
+    benchmark::RegisterBenchmark("bareFill", fill<FloorTree>, fillBare)
         ->ArgsProduct({nodeCounts})
         ->Unit(benchmark::kMillisecond);
     return runWithGoals(argc, argv, [](const GoalReporter& runs) {
@@ -178,7 +180,7 @@ int main(int argc, char** argv) {
         // The goals compare fills made back to back: a million nodes once, or ten thousand a
         // hundred times.
         PicturedTree ours;
-        QTreeWidget bare;
+        FloorTree bare;
         widgetOf(ours).show();
         bare.show();
         auto timed = [](auto& tree, auto fill, int nodes, int times) {

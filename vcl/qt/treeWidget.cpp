@@ -38,15 +38,25 @@ void TreeWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + left);
 }
 
-TreeItem::TreeItem(const AnsiString& text) {
-    setText(0, toQString(text));
-}
-
 QVariant TreeItem::data(int column, int role) const {
+    if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
+        return toQString(label);
     if (role == Qt::DecorationRole && column == 0)
         if (auto* tree = static_cast<TreeWidget*>(treeWidget()); tree && tree->view().Images)
             return tree->view().Images->native().icon(ImageIndex, SelectedIndex);
     return QTreeWidgetItem::data(column, role);
+}
+
+void TreeItem::setData(int column, int role, const QVariant& value) {
+    if (column != 0 || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+        QTreeWidgetItem::setData(column, role, value);
+        return;
+    }
+    const AnsiString edited = toAnsiString(value.toString());
+    if (edited == label)
+        return;
+    label = edited;
+    emitDataChanged();
 }
 
 } // namespace vcl::qt

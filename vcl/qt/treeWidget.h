@@ -26,12 +26,19 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 };
 
-// A node, as its tree's item: it shows its pictures from the tree's images.
+// A node, as its tree's item. It keeps its label as the UTF-8 it was given and answers it,
+// and its pictures from the tree's images, when the view asks: a large tree so costs no
+// conversion and no stored value per node as it is filled.
 class TreeItem : public QTreeWidgetItem, public TTreeNode {
 public:
-    explicit TreeItem(const AnsiString& text);
+    explicit TreeItem(const AnsiString& text) : label(text) {}
 
     QVariant data(int column, int role) const override;
+    // Keeps a label the user has edited.
+    void setData(int column, int role, const QVariant& value) override;
+
+private:
+    AnsiString label;
 };
 
 inline QTreeWidgetItem& item(TTreeNode& node) {
