@@ -2,8 +2,9 @@
 #   make run    build and start the program
 #   make test   build and run every test
 # And: format-check, sanitize (the tests under ASan and UBSan), fuzz and fuzz-short, bench,
-# package and package-check (the .deb, then installed into a fresh Debian 12 root), windows
-# and test-windows (the 32-bit Windows program, and its tests under wine).
+# package and package-check (the .deb, then installed into a fresh Debian 12 root), windows,
+# test-windows and bench-windows (the 32-bit Windows program, its tests and its start-up
+# benchmark under wine).
 
 # Each build is a preset of CMakePresets.json; warnings are errors in CI.
 BUILD ?= build
@@ -12,7 +13,7 @@ PRESET := $(if $(CI),ci,default)
 WERROR := $(if $(CI),ON,OFF)
 
 .PHONY: setup configure build run test format-check sanitize fuzz fuzz-short bench package \
-	package-check windows-setup windows test-windows
+	package-check windows-setup windows test-windows bench-windows
 
 setup:
 	@tools/install-deps
@@ -88,3 +89,10 @@ windows: windows-setup
 
 test-windows: windows
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
+# The Windows program's start-up against a bare Win32 program with the same window, under
+# wine; ends with its goal line.
+bench-windows: windows
+	cmake -B $(WINDOWS_BUILD) -DZANDREL_BENCH=ON
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target startupProbe startupFloor
+	bench/windows/startup $(WINDOWS_BUILD)

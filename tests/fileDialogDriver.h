@@ -12,8 +12,9 @@
 #include <optional>
 
 // Answers every modal file dialog as a user would, once it is on the screen: types `path` as
-// the file name, key by key over what the field holds, and presses Enter, or presses Esc when there
-// is no path, or when the dialog is still open after the answer (it went into a folder, say).
+// the file name, key by key over what the field holds, and presses Enter, or presses Esc
+// when there is no path, or when the dialog is still open after the answer (it went into a
+// folder, say).
 class FileDialogDriver {
 public:
     explicit FileDialogDriver(std::optional<QString> path = std::nullopt) : path(std::move(path)) {
