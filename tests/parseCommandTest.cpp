@@ -2,8 +2,10 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -328,13 +330,14 @@ private slots:
         QTimer::singleShot(500, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            const auto* details = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+            const auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
             QVERIFY(details);
-            const QAbstractItemModel& files = *details->model();
-            for (int column = 0; column < files.columnCount(details->rootIndex()); ++column) {
-                headings << files.headerData(column, Qt::Horizontal).toString();
+            // As the header paints them.
+            const QAbstractItemModel& shown = *details->header()->model();
+            for (int column = 0; column < shown.columnCount(); ++column) {
+                headings << shown.headerData(column, Qt::Horizontal).toString();
                 pictures = pictures ||
-                           files.headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid();
+                           shown.headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid();
             }
             dialog->reject();
         });

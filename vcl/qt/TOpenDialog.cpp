@@ -2,8 +2,10 @@
 
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QMimeDatabase>
+#include <QTreeView>
 
 #include "vcl/qt/native.h"
 #include "vcl/qt/qtString.h"
@@ -23,9 +25,10 @@ public:
     }
 };
 
-// The dialog's files as its own model has them, but for the header's picture: the model makes
-// that picture anew on every paint, and each new one takes a new place in the program's
-// pixmap cache, which so grew with every command by what the dialog had painted.
+// The headings of the dialog's detail view as its files' model has them, but for the first
+// one's picture: the model makes that picture anew on every paint, and each new one takes a
+// new place in the program's pixmap cache, which so grew with every command by what the
+// dialog had painted.
 class NoHeaderPicture : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -46,8 +49,14 @@ struct TOpenDialog::Native {
         // The platform's own title; a native dialog would otherwise show none.
         dialog.setWindowTitle(QFileDialog::tr("Open"));
         dialog.setIconProvider(&types);
-        // The dialog's own, destroyed with it.
-        dialog.setProxyModel(new NoHeaderPicture(&dialog));
+        // Only the header paints from it: with the files themselves behind a proxy, the
+        // name field's completion would map through it at every key typed. The dialog's
+        // own, destroyed with it.
+        if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            auto* headings = new NoHeaderPicture(&dialog);
+            headings->setSourceModel(details->model());
+            details->header()->setModel(headings);
+        }
     }
 
     TypeByName types;
