@@ -127,16 +127,9 @@ HTREEITEM next(HWND tree, UINT how, HTREEITEM item) {
 std::string outline(HWND tree, HTREEITEM first) {
     std::string out;
     for (HTREEITEM item = first; item; item = next(tree, TVGN_NEXT, item)) {
-        wchar_t label[512] = L"";
-        TVITEMW query{};
-        query.mask = TVIF_TEXT | TVIF_HANDLE;
-        query.hItem = item;
-        query.pszText = label;
-        query.cchTextMax = 512;
-        SendMessageW(tree, TVM_GETITEMW, 0, LPARAM(&query));
         if (!out.empty())
             out += ", ";
-        out += utf8(label);
+        out += itemText(tree, item);
         if (HTREEITEM child = next(tree, TVGN_CHILD, item)) {
             out += '(';
             out += outline(tree, child);

@@ -156,14 +156,7 @@ void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed) {
 }
 
 std::string label(TTreeView& tree, TTreeNode& node) {
-    wchar_t text[256] = L"";
-    TVITEMW item{};
-    item.mask = TVIF_HANDLE | TVIF_TEXT;
-    item.hItem = static_cast<vcl::win32::TreeNode&>(node).item;
-    item.pszText = text;
-    item.cchTextMax = 256;
-    SendMessageW(vcl::win32::handle(tree), TVM_GETITEMW, 0, LPARAM(&item));
-    return utf8(text);
+    return itemText(vcl::win32::handle(tree), static_cast<vcl::win32::TreeNode&>(node).item);
 }
 
 std::vector<std::string> click(TBitBtn& button) {
