@@ -13,12 +13,14 @@ void TForm::Load(const TPublished& published) {
     const std::string_view description = vcl::programResource(name);
     if (description.empty())
         throw Exception("Form description " + name + " not found");
+    HoldPlacing();
     loadFormDescription(*this, published, description, name);
     const int screenDensity = vcl::screenPixelsPerInch();
     if (PixelsPerInch > 0 && PixelsPerInch != screenDensity) {
         ScaleBy(screenDensity, PixelsPerInch);
         PixelsPerInch = screenDensity;
     }
+    PlaceHeld();
 }
 
 void TForm::ScaleBy(int M, int D) {

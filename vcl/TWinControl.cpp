@@ -4,7 +4,24 @@
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
     place = {left, top, width, height};
+    if (!placingHeldHere())
+        placeWindow();
+}
+
+bool TWinControl::placingHeldHere() const {
+    for (const TComponent* component = this; component; component = component->Owner())
+        if (auto* control = dynamic_cast<const TWinControl*>(component);
+            control && control->placingHeld)
+            return true;
+    return false;
+}
+
+void TWinControl::PlaceHeld() {
+    placingHeld = false;
     placeWindow();
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* control = dynamic_cast<TWinControl*>(Components(i)))
+            control->PlaceHeld();
 }
 
 void TWinControl::ScaleBy(int M, int D) {

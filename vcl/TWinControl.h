@@ -38,11 +38,20 @@ protected:
     // Scales the controls it owns by M / D.
     void ScaleControls(int M, int D);
 
+    // From HoldPlacing to PlaceHeld, the places and sizes given to it and to the controls it
+    // owns are kept, and PlaceHeld gives each window its last one: every move of a window
+    // costs the platform a round of messages, and a form being built moves each several times.
+    void HoldPlacing() { placingHeld = true; }
+    void PlaceHeld();
+
 private:
     // Gives the window the control's place and size.
     void placeWindow();
+    // Whether it, or a control that owns it, holds placing.
+    bool placingHeldHere() const;
 
     std::unique_ptr<Native> window;
+    bool placingHeld = false;
     struct {
         int left = 0, top = 0, width = 0, height = 0;
     } place;

@@ -1,10 +1,13 @@
 // The floor for the Windows start-up benchmark: the program's window written by hand over
-// the Win32 API, as its description has it, quitting after its first paint: a sizeable
-// frame with its caption at the described place and size, the program's icon, the form's
+// the Win32 API, as its description has it, quitting after its first paint: a taskbar entry
+// of its own that reads the application's title, which is not the window's caption (an
+// owner window, shown without a size); a sizeable frame with its caption at the described
+// place and size, owned by that entry, the program's icon, the form's
 // font (11 px, its face or the closest sans-serif); a tree view with lines and buttons,
-// indent 19, the image strip as its pictures and its accessible name; a button with the
-// glyph. The same manifest (common controls 6, the screen's density) and the same
-// pictures; the open dialog's library imported, as the program imports it.
+// indent 19, the image strip as its pictures and its accessible name, which has the keyboard
+// focus, being first in Tab order; a button with the glyph. The same manifest (common controls 6,
+// the screen's density) and the same pictures; the open dialog's library imported, as the program
+// imports it.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -32,10 +35,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     formClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 32, 32, 0));
     formClass.hIconSm =
         static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 16, 16, 0));
+    WNDCLASSEXW entryClass = formClass;
+    entryClass.lpfnWndProc = DefWindowProcW;
+    entryClass.lpszClassName = L"Entry";
+    RegisterClassExW(&entryClass);
     formClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     formClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     formClass.lpszClassName = L"Form";
     RegisterClassExW(&formClass);
+    HWND entry = CreateWindowExW(
+        0, L"Entry", L"Sample zandrel application",
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, GetSystemMetrics(SM_CXSCREEN) / 2,
+        GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, instance, nullptr);
 
     LOGFONTW face{};
     face.lfHeight = -11;
@@ -46,7 +57,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     HFONT font = CreateFontIndirectW(&face);
 
     HWND form = CreateWindowExW(WS_EX_CONTROLPARENT, L"Form", L"FormMain",
-                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 187, 110, 326, 279, nullptr,
+                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 187, 110, 326, 279, entry,
                                 nullptr, instance, nullptr);
     HWND tree = CreateWindowExW(WS_EX_CLIENTEDGE, WC_TREEVIEWW, L"Element tree",
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS |
@@ -67,7 +78,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     SendMessageW(button, BM_SETIMAGE, IMAGE_ICON,
                  LPARAM(LoadImageW(instance, L"RETRY", IMAGE_ICON, 16, 16, 0)));
 
+    ShowWindow(entry, SW_SHOWNA);
     ShowWindow(form, SW_SHOWNORMAL);
+    SetFocus(tree);
     UpdateWindow(form);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -116,5 +116,6 @@ void TApplication::ShowException(const Exception& exception) {
 }
 
 HICON vcl::win32::programIcon(int size) {
-    return static_cast<HICON>(LoadImageW(instance(), L"MAINICON", IMAGE_ICON, size, size, 0));
+    return static_cast<HICON>(
+        LoadImageW(instance(), L"MAINICON", IMAGE_ICON, size, size, LR_SHARED));
 }

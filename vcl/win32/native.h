@@ -54,7 +54,8 @@ inline HINSTANCE instance() {
     return GetModuleHandleW(nullptr);
 }
 
-// The program's icon, "MAINICON", at `size` pixels, made anew; null when it carries none.
+// The program's icon, "MAINICON", at `size` pixels: made once, then the same one for whoever
+// asks (the application's and the forms' windows); null when the program carries none.
 HICON programIcon(int size);
 
 inline HWND handle(const TWinControl& control) {
