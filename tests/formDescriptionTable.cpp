@@ -155,6 +155,13 @@ TEST_CASE("the font comes from the description") {
     }
 }
 
+// The probe's button is made after its tree, and comes first.
+TEST_CASE("the Tab order is the description's") {
+    TFormProbe form(nullptr);
+    loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
+    CHECK(formDriver::firstInTabOrder(form) == form.Button);
+}
+
 // Not the platform's own step, which may be the main window's.
 TEST_CASE("a tree takes the indent its description gives") {
     TFormProbe form(nullptr);

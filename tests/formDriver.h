@@ -28,8 +28,9 @@ std::string place(TWinControl& control);
 std::string accessibleName(TWinControl& control);
 std::string font(TWinControl& control);
 
-// The control that Tab moves the focus to from `control`.
+// The control that Tab moves the focus to from `control`, and the first control in Tab order.
 TWinControl* tabFrom(TForm& form, TWinControl& control);
+TWinControl* firstInTabOrder(TForm& form);
 
 // A button's caption, and whether it shows a glyph.
 std::string caption(TBitBtn& button);

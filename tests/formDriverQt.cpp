@@ -77,6 +77,16 @@ TWinControl* tabFrom(TForm&, TWinControl& control) {
     return vcl::qt::controlOf(QApplication::focusWidget());
 }
 
+TWinControl* firstInTabOrder(TForm& form) {
+    QWidget& window = widget(form);
+    for (QWidget* next = window.nextInFocusChain(); next != &window;
+         next = next->nextInFocusChain())
+        if (TWinControl* control = vcl::qt::controlOf(next);
+            control && (next->focusPolicy() & Qt::TabFocus))
+            return control;
+    return nullptr;
+}
+
 std::string caption(TBitBtn& bitBtn) {
     return button(bitBtn).text().toStdString();
 }

@@ -112,6 +112,10 @@ TWinControl* tabFrom(TForm& form, TWinControl& control) {
         GetNextDlgTabItem(vcl::win32::handle(form), vcl::win32::handle(control), FALSE));
 }
 
+TWinControl* firstInTabOrder(TForm& form) {
+    return vcl::win32::controlOf(GetNextDlgTabItem(vcl::win32::handle(form), nullptr, FALSE));
+}
+
 std::string caption(TBitBtn& button) {
     return windowText(vcl::win32::handle(button));
 }

@@ -32,6 +32,7 @@ TEST_CASE("the main window is built as its description says") {
     CHECK(formDriver::font(tree) == "11 px MS Sans Serif");
     CHECK(formDriver::font(button) == "11 px MS Sans Serif");
 
+    CHECK(formDriver::firstInTabOrder(form) == &tree);
     CHECK(formDriver::tabFrom(form, tree) == &button);
     CHECK(formDriver::tabFrom(form, button) == &tree);
 

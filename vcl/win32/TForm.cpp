@@ -95,13 +95,16 @@ void TForm::SetCaption(const AnsiString& value) {
     SetWindowTextW(vcl::win32::handle(*this), toWide(value).c_str());
 }
 
-// The dialog manager moves the focus through the controls in the order of their windows.
+// The dialog manager moves the focus through the controls in the order of their windows. A
+// window already in its place, as when the controls were made in their Tab order, stays.
 void TForm::SetTabOrder(const std::vector<TWinControl*>& controls) {
-    HWND after = HWND_TOP;
+    HWND after = nullptr;
     for (TWinControl* control : controls) {
-        SetWindowPos(vcl::win32::handle(*control), after, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        after = vcl::win32::handle(*control);
+        HWND window = vcl::win32::handle(*control);
+        if (GetWindow(window, GW_HWNDPREV) != after)
+            SetWindowPos(window, after ? after : HWND_TOP, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = window;
     }
 }
 
