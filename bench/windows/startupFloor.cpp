@@ -1,13 +1,13 @@
 // The floor for the Windows start-up benchmark: the program's window written by hand over
-// the Win32 API, as its description has it, quitting after its first paint: a taskbar entry
-// of its own that reads the application's title, which is not the window's caption (an
-// owner window, shown without a size); a sizeable frame with its caption at the described
-// place and size, owned by that entry, the program's icon, the form's
-// font (11 px, its face or the closest sans-serif); a tree view with lines and buttons,
-// indent 19, the image strip as its pictures and its accessible name, which has the keyboard
-// focus, being first in Tab order; a button with the glyph. The same manifest (common controls 6,
-// the screen's density) and the same pictures; the open dialog's library imported, as the program
-// imports it.
+// the Win32 API, as its description has it, quitting after its first paint: a taskbar
+// entry of its own that reads the application's title, which is not the window's caption
+// (an owner window, shown without a size); a sizeable frame with its caption at the
+// described place and size, owned by that entry, the program's icon, the form's font
+// (11 px, its face or the closest sans-serif); a tree view with lines and buttons, indent
+// 19, the image strip as its pictures and its accessible name, which has the keyboard
+// focus, being first in Tab order; a button with the glyph. The same manifest (common
+// controls 6, the screen's density) and the same pictures; the open dialog's library
+// imported, as the program imports it.
 #include <windows.h>
 
 #include <commctrl.h>
