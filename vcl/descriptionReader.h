@@ -4,6 +4,7 @@
 // classes it knows; nothing outside the layer sees them.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -152,22 +153,35 @@ private:
     void createComponent(const json& entry);
 
     // Sets each of `values` on the object `described`, through `set`, which is false for a
-    // property the object does not have.
+    // property the object does not have: its place and size first, so that a window made
+    // when a later property first needs it is made in its place, then the others in the order
+    // of their names.
     template <class Set> void setEach(const std::string& described, const json& values, Set set) {
         context.object = described;
-        for (const auto& [name, value] : values.items()) {
-            context.property = name;
-            bool known;
-            try {
-                known = set(name, value);
-            } catch (const DescriptionError&) {
-                throw;
-            } catch (const Exception& refusal) {
-                fail("sets " + name + " of " + described + ": " + refusal.Message.c_str());
-            }
-            if (!known)
-                fail("sets unknown property " + name + " of " + described);
+        static const std::string placeFirst[] = {"Left", "Top", "Width", "Height"};
+        for (const std::string& name : placeFirst)
+            if (const auto found = values.find(name); found != values.end())
+                setOne(described, name, *found, set);
+        for (const auto& [name, value] : values.items())
+            if (std::find(std::begin(placeFirst), std::end(placeFirst), name) ==
+                std::end(placeFirst))
+                setOne(described, name, value, set);
+    }
+
+    template <class Set>
+    void setOne(const std::string& described, const std::string& name, const json& value,
+                Set& set) {
+        context.property = name;
+        bool known;
+        try {
+            known = set(name, value);
+        } catch (const DescriptionError&) {
+            throw;
+        } catch (const Exception& refusal) {
+            fail("sets " + name + " of " + described + ": " + refusal.Message.c_str());
         }
+        if (!known)
+            fail("sets unknown property " + name + " of " + described);
     }
 
     // A component takes the properties of its class and of its kind: a control its place,

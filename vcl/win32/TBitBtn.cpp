@@ -29,7 +29,8 @@ HICON retryGlyph() {
 
 // A button's window, and the glyph it shows.
 struct ButtonWindow : TWinControl::Native {
-    ButtonWindow(HWND handle, TBitBtn& button) : Native(handle), button(button) {}
+    explicit ButtonWindow(TBitBtn& button)
+        : Native(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), button(button) {}
     ~ButtonWindow() override {
         if (glyph)
             DestroyIcon(glyph);
@@ -46,10 +47,7 @@ struct ButtonWindow : TWinControl::Native {
 
 } // namespace
 
-TBitBtn::TBitBtn(TComponent* Owner)
-    : TWinControl(Owner, std::make_unique<ButtonWindow>(
-                             vcl::win32::childWindow(Owner, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON),
-                             *this)) {}
+TBitBtn::TBitBtn(TComponent* Owner) : TWinControl(Owner, std::make_unique<ButtonWindow>(*this)) {}
 
 void TBitBtn::SetCaption(const AnsiString& value) {
     SetWindowTextW(vcl::win32::handle(*this), toWide(value).c_str());
@@ -60,7 +58,7 @@ void TBitBtn::SetKind(TBitBtnKind value) {
     auto& window = static_cast<ButtonWindow&>(native());
     // A button shows a picture beside its caption with the common controls of version 6.
     HICON shown = kind == bkRetry ? retryGlyph() : nullptr;
-    SendMessageW(window.handle, BM_SETIMAGE, IMAGE_ICON, LPARAM(shown));
+    SendMessageW(vcl::win32::handle(*this), BM_SETIMAGE, IMAGE_ICON, LPARAM(shown));
     if (window.glyph)
         DestroyIcon(window.glyph);
     window.glyph = shown;

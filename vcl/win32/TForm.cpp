@@ -59,8 +59,8 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     }
 }
 
-// A top-level window of the form class, owned by the application's window.
-HWND formWindow() {
+// The form class, registered once.
+void registerFormClass() {
     static const bool registered = [] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
@@ -74,20 +74,21 @@ HWND formWindow() {
         return RegisterClassExW(&windowClass) != 0;
     }();
     (void)registered;
-    return CreateWindowExW(WS_EX_CONTROLPARENT, formClass, L"",
-                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, Application->native().handle, nullptr,
-                           vcl::win32::instance(), nullptr);
 }
 
 } // namespace
+
+FormWindow::FormWindow()
+    : Native(formClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT) {
+    registerFormClass();
+}
 
 FormWindow::~FormWindow() {
     if (font != GetStockObject(DEFAULT_GUI_FONT))
         DeleteObject(font);
 }
 
-TForm::TForm(TComponent* Owner) : TWinControl(Owner, std::make_unique<FormWindow>(formWindow())) {
+TForm::TForm(TComponent* Owner) : TWinControl(Owner, std::make_unique<FormWindow>()) {
     formFont.OnChange = [this] { applyFont(); };
 }
 

@@ -11,7 +11,7 @@ using vcl::win32::TreeWindow;
 
 void TTreeNodes::Clear() {
     auto& window = static_cast<TreeWindow&>(view.native());
-    SendMessageW(window.handle, TVM_DELETEITEM, 0, LPARAM(TVI_ROOT));
+    SendMessageW(vcl::win32::handle(view), TVM_DELETEITEM, 0, LPARAM(TVI_ROOT));
     window.nodes.clear();
 }
 
@@ -30,6 +30,6 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const AnsiString& text) {
     insert.item.iSelectedImage = I_IMAGECALLBACK;
     insert.item.lParam = LPARAM(&node);
     node.item = reinterpret_cast<HTREEITEM>(
-        SendMessageW(window.handle, TVM_INSERTITEMW, 0, LPARAM(&insert)));
+        SendMessageW(vcl::win32::handle(view), TVM_INSERTITEMW, 0, LPARAM(&insert)));
     return &node;
 }

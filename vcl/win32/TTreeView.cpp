@@ -5,12 +5,12 @@
 using vcl::win32::TreeNode;
 using vcl::win32::TreeWindow;
 
-TTreeView::TTreeView(TComponent* Owner)
-    : TWinControl(Owner,
-                  std::make_unique<TreeWindow>(vcl::win32::childWindow(
-                      Owner, WC_TREEVIEWW,
-                      WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_EDITLABELS,
-                      WS_EX_CLIENTEDGE))) {}
+TreeWindow::TreeWindow()
+    : Native(WC_TREEVIEWW,
+             WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_EDITLABELS,
+             WS_EX_CLIENTEDGE) {}
+
+TTreeView::TTreeView(TComponent* Owner) : TWinControl(Owner, std::make_unique<TreeWindow>()) {}
 
 void TTreeView::SetIndent(int value) {
     SendMessageW(vcl::win32::handle(*this), TVM_SETINDENT, WPARAM(value), 0);

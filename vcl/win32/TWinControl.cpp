@@ -10,44 +10,55 @@ TWinControl::Native::~Native() {
     }
 }
 
-// Its place is the window's as made: relative to the parent's client area, or on the
-// screen for a window without a parent.
-TWinControl::TWinControl(TComponent* Owner, std::unique_ptr<Native> made)
-    : TComponent(Owner), window(std::move(made)) {
-    SetWindowLongPtrW(window->handle, GWLP_USERDATA, LONG_PTR(this));
-    RECT outer;
-    GetWindowRect(window->handle, &outer);
-    MapWindowPoints(nullptr, GetAncestor(window->handle, GA_PARENT),
-                    reinterpret_cast<POINT*>(&outer), 2);
-    place = {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
-    if (auto* form = dynamic_cast<TForm*>(Owner))
-        SendMessageW(window->handle, WM_SETFONT,
-                     WPARAM(static_cast<vcl::win32::FormWindow&>(form->native()).font), FALSE);
+HWND TWinControl::Native::window(const TWinControl& control) {
+    if (made)
+        return handle;
+    made = true;
+    const bool form = dynamic_cast<const TForm*>(&control);
+    auto* owner = dynamic_cast<const TWinControl*>(control.Owner());
+    HWND parent = form    ? Application->native().handle
+                  : owner ? vcl::win32::handle(*owner)
+                          : nullptr;
+    handle =
+        CreateWindowExW(exStyle, windowClass, L"", form ? style : WS_CHILD | WS_VISIBLE | style,
+                        control.Left(), control.Top(), control.Width(), control.Height(), parent,
+                        nullptr, vcl::win32::instance(), nullptr);
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    if (auto* ownerForm = dynamic_cast<const TForm*>(owner); ownerForm && !form)
+        SendMessageW(handle, WM_SETFONT,
+                     WPARAM(static_cast<vcl::win32::FormWindow&>(ownerForm->native()).font), FALSE);
+    return handle;
 }
+
+TWinControl::TWinControl(TComponent* Owner, std::unique_ptr<Native> made)
+    : TComponent(Owner), window(std::move(made)) {}
 
 // Its controls first, while their windows still exist.
 TWinControl::~TWinControl() {
     DestroyComponents();
 }
 
+// A window not made yet will be made in its place, one that is gone has none, and one in
+// its place stays: even a move to where a window is costs the platform a round.
 void TWinControl::placeWindow() {
-    SetWindowPos(window->handle, nullptr, place.left, place.top, place.width, place.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!window->handle)
+        return;
+    RECT outer;
+    GetWindowRect(window->handle, &outer);
+    MapWindowPoints(nullptr, GetAncestor(window->handle, GA_PARENT),
+                    reinterpret_cast<POINT*>(&outer), 2);
+    if (outer.left != place.left || outer.top != place.top ||
+        outer.right - outer.left != place.width || outer.bottom - outer.top != place.height)
+        SetWindowPos(window->handle, nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWinControl::SetAccessibleName(const AnsiString& value) {
     // Screen readers take a control's name from its window's text.
-    SetWindowTextW(window->handle, toWide(value).c_str());
+    SetWindowTextW(vcl::win32::handle(*this), toWide(value).c_str());
 }
 
 TWinControl* vcl::win32::controlOf(HWND window) {
     return window ? reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA))
                   : nullptr;
-}
-
-HWND vcl::win32::childWindow(TComponent* owner, const wchar_t* windowClass, DWORD style,
-                             DWORD exStyle) {
-    auto* parent = dynamic_cast<TWinControl*>(owner);
-    return CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           parent ? handle(*parent) : nullptr, nullptr, instance(), nullptr);
 }

@@ -13,10 +13,15 @@
 #include "vcl/TTreeNode.h"
 #include "vcl/TWinControl.h"
 
-// A control's window. The window knows its control (GWLP_USERDATA), so that the parent can
+// A control's window, of `windowClass` with `style` and `exStyle`: made when first asked
+// for, at the place and size the control has then, so that a control being loaded is made
+// where its description puts it rather than moved there. A form's is a top-level window
+// owned by the application's window, any other control's a child window of its owner's in
+// the owner's font. The window knows its control (GWLP_USERDATA), so that the parent can
 // hand it what the window reports; it is destroyed with this.
 struct TWinControl::Native {
-    explicit Native(HWND handle) : handle(handle) {}
+    Native(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0)
+        : windowClass(windowClass), style(style), exStyle(exStyle) {}
     virtual ~Native();
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
@@ -26,8 +31,16 @@ struct TWinControl::Native {
     virtual void command(WORD) {}
     virtual LRESULT notify(NMHDR*) { return 0; }
 
-    // Null once the window is gone.
-    HWND handle;
+    // The window of `control`, whose part this is; made now when not yet.
+    HWND window(const TWinControl& control);
+
+    // Null before the window is made, and once it is gone.
+    HWND handle = nullptr;
+
+private:
+    const wchar_t* windowClass;
+    DWORD style, exStyle;
+    bool made = false;
 };
 
 struct TImageList::Native {
@@ -59,19 +72,15 @@ inline HINSTANCE instance() {
 HICON programIcon(int size);
 
 inline HWND handle(const TWinControl& control) {
-    return control.native().handle;
+    return control.native().window(control);
 }
 
 // The control whose window `window` is; null for any other window.
 TWinControl* controlOf(HWND window);
 
-// A new window of `windowClass` with `style`, a child of the window of `owner` (a control),
-// at its client area's corner, with no size yet.
-HWND childWindow(TComponent* owner, const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
-
 // A form's window: the font its controls are drawn in, and where the focus was.
 struct FormWindow : TWinControl::Native {
-    using Native::Native;
+    FormWindow();
     ~FormWindow() override;
 
     HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -90,7 +99,7 @@ struct TreeNode : TTreeNode {
 // A tree's window, and the nodes it shows, which live until the tree is cleared: a deque
 // keeps their addresses.
 struct TreeWindow : TWinControl::Native {
-    using Native::Native;
+    TreeWindow();
     LRESULT notify(NMHDR* header) override;
 
     std::deque<TreeNode> nodes;
