@@ -70,6 +70,13 @@ TEST_CASE("aMissingFamilyIsDrawnInASansSerifStandIn") {
 TEST_CASE("aLayoutForAnotherDensityIsScaledToTheScreens") {
     TFormDense form(nullptr);
     form.Load(TFormDense::published);
+    // Its controls' windows are there once it is loaded, though its description sets nothing
+    // on them that needs one (as the drivers below do, by asking for them).
+    int children = 0;
+    for (HWND child = GetWindow(vcl::win32::handle(form), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT))
+        ++children;
+    REQUIRE_EQ(children, 2);
     REQUIRE_EQ(form.PixelsPerInch, 96);
     REQUIRE_EQ(formDriver::outerPlace(form), "100,50 160x80");
     REQUIRE_EQ(formDriver::place(*form.Tree), "8,4 24x32");

@@ -38,18 +38,18 @@ TWinControl::~TWinControl() {
     DestroyComponents();
 }
 
-// A window not made yet will be made in its place, one that is gone has none, and one in
-// its place stays: even a move to where a window is costs the platform a round.
+// A window not made yet is made, in its place; one that is gone has none; one in its place
+// stays: even a move to where a window is costs the platform a round.
 void TWinControl::placeWindow() {
-    if (!window->handle)
+    HWND placed = vcl::win32::handle(*this);
+    if (!placed)
         return;
     RECT outer;
-    GetWindowRect(window->handle, &outer);
-    MapWindowPoints(nullptr, GetAncestor(window->handle, GA_PARENT),
-                    reinterpret_cast<POINT*>(&outer), 2);
+    GetWindowRect(placed, &outer);
+    MapWindowPoints(nullptr, GetAncestor(placed, GA_PARENT), reinterpret_cast<POINT*>(&outer), 2);
     if (outer.left != place.left || outer.top != place.top ||
         outer.right - outer.left != place.width || outer.bottom - outer.top != place.height)
-        SetWindowPos(window->handle, nullptr, place.left, place.top, place.width, place.height,
+        SetWindowPos(placed, nullptr, place.left, place.top, place.width, place.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
