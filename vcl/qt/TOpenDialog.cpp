@@ -4,6 +4,8 @@
 #include <QFileIconProvider>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMimeDatabase>
 #include <QTreeView>
 
@@ -40,6 +42,28 @@ public:
     }
 };
 
+// Qt's file dialog, confirming what its list shows. As a path is typed into the name field,
+// the dialog selects in its list each folder the path passes through, and drops it again
+// at the next key; on a busy machine, while its files' model is still filling the folders
+// the path names, a folder can stay selected, out of the list's sight (the folder shown,
+// or one above it). Confirming then took that folder in place of the typed name: Enter
+// went into the folder shown, again at every Enter, and the file was never opened.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        if (auto* list = findChild<QListView*>(QStringLiteral("listView"))) {
+            QItemSelectionModel& selection = *list->selectionModel();
+            for (const QModelIndex& row : selection.selectedRows())
+                if (row.parent() != list->rootIndex())
+                    selection.select(row,
+                                     QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 // The dialog, made once: setting up its views, models and pictures costs far more than
@@ -60,7 +84,7 @@ struct TOpenDialog::Native {
     }
 
     TypeByName types;
-    QFileDialog dialog;
+    FileDialog dialog;
 };
 
 TOpenDialog::TOpenDialog(TComponent* Owner) : TComponent(Owner) {}
