@@ -11,10 +11,10 @@
 
 #include <optional>
 
-// Answers every modal file dialog as a user would, once it is on the screen: types `path` as
-// the file name, key by key over what the field holds, and presses Enter, or presses Esc
-// when there is no path, or when the dialog is still open after the answer (it went into a
-// folder, say).
+// Answers every modal file dialog as a user would, once it is on the screen and its name field
+// has the keyboard's focus: types `path` as the file name, key by key over what the field
+// holds, and presses Enter, or presses Esc when there is no path, or when the dialog is still
+// open after the answer (it went into a folder, say).
 class FileDialogDriver {
 public:
     explicit FileDialogDriver(std::optional<QString> path = std::nullopt) : path(std::move(path)) {
@@ -35,12 +35,15 @@ private:
             !dialog->windowHandle()->isExposed())
             return;
         if (dialog != answered) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            // Keys go where the keyboard's focus is: into the name field once it has it.
+            if (path && !name->hasFocus())
+                return;
             ++shown;
             owner = dialog->parentWidget();
             answered = dialog;
             if (path) {
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                QVERIFY(name);
                 name->selectAll();
                 type(*name, *path);
                 QTest::keyClick(name, Qt::Key_Return);

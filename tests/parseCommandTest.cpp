@@ -1,5 +1,6 @@
 // The parse command as a user runs it: the real button, the real file dialog, the tree.
 #include <QAbstractItemModel>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -171,6 +173,27 @@ class ParseCommandTest : public QObject {
     }
     QString parse(std::optional<QString> path) { return runner->parse(std::move(path)); }
 
+    // Runs the open dialog as the command does and, once it is on the screen and `ready`
+    // holds for it (or after half a minute, for the checks to fail on), `read`s it and
+    // cancels it.
+    void readTheDialog(const std::function<bool(QFileDialog&)>& ready,
+                       const std::function<void(QFileDialog&)>& read) {
+        const QDeadlineTimer deadline(30000);
+        QTimer look;
+        look.setInterval(10);
+        connect(&look, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || !dialog->windowHandle() ||
+                !dialog->windowHandle()->isExposed() || (!ready(*dialog) && !deadline.hasExpired()))
+                return;
+            look.stop();
+            read(*dialog);
+            dialog->reject();
+        });
+        look.start();
+        runner->form->OpenDialogMain->Execute();
+    }
+
 private slots:
     void initTestCase() {
         // A session of its own, without a terminal: a terminal the command opened would
@@ -301,17 +324,23 @@ private slots:
             runner->path(QStringLiteral("listed")).toStdString();
         int listed = -1;
         QString shown;
-        QTimer::singleShot(1000, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            const auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
-            listed = list->model()->rowCount(list->rootIndex());
-            shown = dialog->directory().canonicalPath();
-            dialog->reject();
-        });
-        runner->form->OpenDialogMain->Execute();
+        readTheDialog(
+            [](QFileDialog& dialog) {
+                const auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+                return !list->model()
+                            ->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                    QStringLiteral("listed"), 1, Qt::MatchExactly)
+                            .isEmpty();
+            },
+            [&](QFileDialog& dialog) {
+                auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+                // Drawn as the user sees it: every shown file's name, picture and type.
+                list->grab();
+                listed = list->model()->rowCount(list->rootIndex());
+                shown = dialog.directory().canonicalPath();
+            });
         QCOMPARE(shown, QDir(runner->path(QStringLiteral("."))).canonicalPath());
-        QVERIFY2(listed > 0, "the dialog listed nothing");
+        QVERIFY2(listed > 0, "the dialog never listed the file");
 
         char events[4096];
         const ssize_t length = read(watch, events, sizeof events);
@@ -327,21 +356,20 @@ private slots:
     void theDialogsColumnsKeepTheirHeadings() {
         QStringList headings;
         bool pictures = false;
-        QTimer::singleShot(500, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            const auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-            QVERIFY(details);
-            // As the header paints them.
-            const QAbstractItemModel& shown = *details->header()->model();
-            for (int column = 0; column < shown.columnCount(); ++column) {
-                headings << shown.headerData(column, Qt::Horizontal).toString();
-                pictures = pictures ||
-                           shown.headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid();
-            }
-            dialog->reject();
-        });
-        runner->form->OpenDialogMain->Execute();
+        readTheDialog(
+            [](QFileDialog&) { return true; },
+            [&](QFileDialog& dialog) {
+                const auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+                QVERIFY(details);
+                // As the header paints them.
+                const QAbstractItemModel& shown = *details->header()->model();
+                for (int column = 0; column < shown.columnCount(); ++column) {
+                    headings << shown.headerData(column, Qt::Horizontal).toString();
+                    pictures =
+                        pictures ||
+                        shown.headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid();
+                }
+            });
         QCOMPARE(headings, (QStringList{QStringLiteral("Name"), QStringLiteral("Size"),
                                         QStringLiteral("Type"), QStringLiteral("Date Modified")}));
         QVERIFY(!pictures);
