@@ -11,15 +11,17 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PRESET := $(if $(CI),ci,default)
 WERROR := $(if $(CI),ON,OFF)
+# More cache settings for the configure steps, e.g. -DBUILD_TESTING=OFF for artefacts alone.
+CONFIGURE_OPTIONS ?=
 
 .PHONY: setup configure build run test format-check sanitize fuzz fuzz-short bench package \
-	package-check windows-setup windows test-windows bench-windows
+	package-check windows-setup windows test-windows bench-windows reproducible-check
 
 setup:
 	@tools/install-deps
 
 configure: setup
-	cmake --preset $(PRESET) -B $(BUILD)
+	cmake --preset $(PRESET) -B $(BUILD) $(CONFIGURE_OPTIONS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -77,6 +79,11 @@ bench: setup
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run $(BENCH_BUILD)
 
+# Two builds of HEAD from clean clones, as two machines would make them, and every artefact
+# of theirs compared byte for byte: the Debian packages, the Windows programs and installer.
+reproducible-check: setup windows-setup
+	tools/reproducible-check
+
 # The program for 32-bit Windows, cross-compiled with mingw-w64, with "xmlparse.dll" built
 # from Debian's expat sources; its tests run under wine, in a prefix inside the build tree.
 WINDOWS_BUILD ?= build-windows
@@ -84,7 +91,8 @@ windows-setup:
 	@tools/install-windows-deps
 
 windows: windows-setup
-	cmake --preset windows -B $(WINDOWS_BUILD) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+	cmake --preset windows -B $(WINDOWS_BUILD) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) \
+		$(CONFIGURE_OPTIONS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 test-windows: windows
