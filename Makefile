@@ -1,25 +1,31 @@
-# Two commands for a fresh Debian or Ubuntu machine; both install what is missing first.
-#   make run    build and start the program
-#   make test   build and run every test
+# Two commands for a fresh Debian or Ubuntu machine, which may not have make yet; each
+# installs what is missing first.
+#   tools/install-deps && make run    build and start the program
+#   tools/install-deps && make test   build and run every test
 # And: format-check, sanitize (the tests under ASan and UBSan), fuzz and fuzz-short, bench,
-# package and package-check (the .deb, then installed into a fresh Debian 12 root), windows,
-# test-windows and bench-windows (the 32-bit Windows program, its tests and its start-up
-# benchmark under wine).
+# package and package-check (the .deb, then installed into a fresh Debian 12 root),
+# minimal-check (the test command in fresh minimal Debian 12 roots), windows, test-windows and
+# bench-windows (the 32-bit Windows program, its tests and its start-up benchmark under wine).
 
 # Each build is a preset of CMakePresets.json; warnings are errors in CI.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PRESET := $(if $(CI),ci,default)
 WERROR := $(if $(CI),ON,OFF)
+# More cache settings for the configure steps, e.g. -DBUILD_TESTING=OFF for artefacts alone.
+CONFIGURE_OPTIONS ?=
+# What a command that makes a Debian root runs through: sudo, unless this is root.
+AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: setup configure build run test format-check sanitize fuzz fuzz-short bench package \
-	package-check windows-setup windows test-windows bench-windows
+	package-check minimal-check windows-setup windows test-windows bench-windows \
+	reproducible-check
 
 setup:
 	@tools/install-deps
 
 configure: setup
-	cmake --preset $(PRESET) -B $(BUILD)
+	cmake --preset $(PRESET) -B $(BUILD) $(CONFIGURE_OPTIONS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -33,8 +39,15 @@ package: build
 	cd $(BUILD) && cpack
 
 package-check: package
-	$(if $(filter 0,$(shell id -u)),,sudo) packaging/check-clean-root \
+	$(AS_ROOT) packaging/check-clean-root \
 		$(firstword $(wildcard $(BUILD)/zandrel-example_*.deb)) $(BUILD)-clean-root
+
+# The README's test command on a minimal Debian 12 machine, from scratch in a fresh root
+# (debootstrap, minbase) each: as root, and as an ordinary user with sudo. It tests the
+# committed tree.
+minimal-check:
+	$(AS_ROOT) tools/check-minimal-root $(BUILD)-minimal-root
+	$(AS_ROOT) tools/check-minimal-root --user $(BUILD)-minimal-user
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -77,6 +90,11 @@ bench: setup
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run $(BENCH_BUILD)
 
+# Two builds of HEAD from clean clones, as two machines would make them, and every artefact
+# of theirs compared byte for byte: the Debian packages, the Windows programs and installer.
+reproducible-check: setup windows-setup
+	tools/reproducible-check
+
 # The program for 32-bit Windows, cross-compiled with mingw-w64, with "xmlparse.dll" built
 # from Debian's expat sources; its tests run under wine, in a prefix inside the build tree.
 WINDOWS_BUILD ?= build-windows
@@ -84,7 +102,8 @@ windows-setup:
 	@tools/install-windows-deps
 
 windows: windows-setup
-	cmake --preset windows -B $(WINDOWS_BUILD) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+	cmake --preset windows -B $(WINDOWS_BUILD) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) \
+		$(CONFIGURE_OPTIONS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 test-windows: windows
