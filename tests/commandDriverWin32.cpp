@@ -86,10 +86,11 @@ std::atomic<HWND> DialogAnswer::confirmed;
 std::wstring DialogAnswer::answer;
 HWND DialogAnswer::answered;
 
-// Ends the test program when the command is still running a second after the dialog in
+// Ends the test program when the command is still running ten seconds after the dialog in
 // which Open was pressed is gone: a read that waits for another program would freeze the
-// window, and the test, for good. (Under wine without a window manager, a dialog takes two
-// seconds to go.)
+// window, and the test, for good. The command itself takes milliseconds; the bound is for a
+// busy machine, where wine's processes can wait seconds for a core. (Under wine without a
+// window manager, a dialog takes two seconds to go.)
 class Watchdog {
 public:
     explicit Watchdog(std::string what) : what(std::move(what)), thread([this] { watch(); }) {}
@@ -107,7 +108,7 @@ private:
             const HWND dialog = DialogAnswer::confirmed;
             if (!gone && dialog && !IsWindow(dialog))
                 gone = GetTickCount();
-            if (gone && GetTickCount() - gone > 1000) {
+            if (gone && GetTickCount() - gone > 10000) {
                 std::printf("FAIL the window froze on %s\n", what.c_str());
                 std::fflush(stdout);
                 ExitProcess(1);
