@@ -5,12 +5,33 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "vcl/qt/native.h"
 #include "vcl/qt/qtString.h"
 #include "vcl/qt/resourcePicture.h"
 
+namespace {
+
+// Qt finds no display where none is named, and then aborts with the advice to reinstall the
+// program; such a start ends here with a word on what is missing instead.
+void requireDisplay(const char* program) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(
+            stderr,
+            "%s: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
+            program);
+        std::exit(1);
+    }
+}
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), platform(std::make_unique<Native>(argc, argv)) {
+    : TComponent(nullptr),
+      platform((requireDisplay(argc ? argv[0] : "program"), std::make_unique<Native>(argc, argv))) {
     Application = this;
 }
 
