@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMimeDatabase>
 #include <QTreeView>
@@ -85,6 +86,8 @@ struct TOpenDialog::Native {
 
     TypeByName types;
     FileDialog dialog;
+    // The field the user types the file's name or path into.
+    QLineEdit* const name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 };
 
 TOpenDialog::TOpenDialog(TComponent* Owner) : TComponent(Owner) {}
@@ -100,6 +103,10 @@ bool TOpenDialog::Execute() {
     // every key typed into it for as long as the program runs.
     if (!FileName.IsEmpty())
         dialog->dialog.selectFile(toQString(FileName));
+    // The name shown selected, as the platform's dialogs show it: what the user types
+    // replaces it.
+    if (dialog->name)
+        dialog->name->selectAll();
     if (dialog->dialog.exec() != QDialog::Accepted)
         return false;
     FileName = toAnsiString(dialog->dialog.selectedFiles().value(0));
