@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -35,16 +36,19 @@ void runCommand() {
 }
 
 // The floor: the same window's tree and a dialog of its own, made once and shown for each
-// command; the command written the ordinary way.
+// command, the name it shows selected as the program's is; the command written the ordinary
+// way.
 struct BareWindow {
     QWidget window;
     FloorTree tree{&window};
     QFileDialog dialog{&window};
+    QLineEdit* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 };
 
 void runFloor(BareWindow& bare) {
     FileDialogDriver dialogs(path);
     bare.tree.clear();
+    bare.name->selectAll();
     if (bare.dialog.exec() != QDialog::Accepted)
         return;
     const QString name = bare.dialog.selectedFiles().value(0);

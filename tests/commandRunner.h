@@ -10,6 +10,7 @@
 #include "tests/boxWatcher.h"
 #include "tests/fileDialogDriver.h"
 #include "tests/outline.h"
+#include "tests/toolkitWarnings.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
 #include "vcl/qt/native.h"
@@ -39,11 +40,14 @@ public:
 
     // Clicks "Parse file", answers the dialog with `path` (cancels without one) and returns
     // the tree; returns what went wrong instead when the dialog did not appear once or not
-    // as the form's, a box appeared, or `parser` was left set.
+    // as the form's, a box appeared, `parser` was left set, or the toolkit warned of
+    // something since the runner was made or last parsed.
     QString parse(std::optional<QString> path) {
         FileDialogDriver dialogs(std::move(path));
         BoxWatcher boxes;
         QTest::mouseClick(&vcl::qt::button(*form->BitBtnGo), Qt::LeftButton);
+        if (const QString warned = warnings.take(); !warned.isEmpty())
+            return QStringLiteral("<the toolkit warned: %1>").arg(warned);
         if (dialogs.shown != 1 || !boxes.boxes.isEmpty() || form->parser)
             return QStringLiteral("<dialog shown %1 times, %2 boxes, parser left %3>")
                 .arg(dialogs.shown)
@@ -56,6 +60,8 @@ public:
     }
 
     TFormMain* form = nullptr;
+    // What the toolkit warns of while the runner lives.
+    ToolkitWarnings warnings;
 
 private:
     QTemporaryDir dir;

@@ -44,7 +44,6 @@ private:
             owner = dialog->parentWidget();
             answered = dialog;
             if (path) {
-                name->selectAll();
                 type(*name, *path);
                 QTest::keyClick(name, Qt::Key_Return);
                 return;

@@ -5,9 +5,11 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <optional>
 #include <tuple>
 
 #include "tests/fileDialogDriver.h"
+#include "tests/toolkitWarnings.h"
 #include "tests/vclTestMain.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TTreeNode.h"
@@ -47,14 +49,22 @@ class MainFormTest : public QObject {
     Q_OBJECT
 
     TFormMain* form = nullptr;
+    std::optional<ToolkitWarnings> warnings;
 
 private slots:
     void initTestCase() {
+        warnings.emplace();
         Application->CreateForm<TFormMain>(&FormMain);
         form = FormMain;
         widget(*form).show();
         widget(*form).activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&widget(*form)));
+    }
+
+    // Whatever the toolkit warned of, each test function's fault.
+    void cleanup() {
+        const QString warned = warnings->take();
+        QVERIFY2(warned.isEmpty(), qPrintable(warned));
     }
 
     void components() {

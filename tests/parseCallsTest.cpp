@@ -25,7 +25,7 @@ private slots:
     // The stand-in is loaded by the first command; it stays loaded.
     void initTestCase() {
         runner.emplace();
-        runner->parse(std::nullopt);
+        QCOMPARE(runner->parse(std::nullopt), QString());
         void* library = dlopen(PARSER_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
         QVERIFY(library);
         calls = reinterpret_cast<const char* (*)()>(dlsym(library, "fakeExpatCalls"));

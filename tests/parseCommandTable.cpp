@@ -99,8 +99,10 @@ TEST_CASE("cancel after a parse leaves the tree empty") {
     CHECK(parse(std::nullopt) == "");
 }
 
-TEST_CASE("two commands on the same file give the same tree") {
+// The dialog shows the name last chosen; the path typed replaces it.
+TEST_CASE("two commands on the same file give the same tree, a third on another file its own") {
     const std::string path = write("twice.xml", "<a><b/><c/></a>");
     CHECK(parse(path) == "a(b, c)");
     CHECK(parse(path) == "a(b, c)");
+    CHECK(parse(write("other.xml", "<other/>")) == "other");
 }

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QProxyStyle>
+#include <QStyleOptionHeader>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -156,6 +158,38 @@ int controllingTerminal() {
     return line.mid(line.lastIndexOf(')') + 2).split(' ').value(4).toInt();
 }
 
+// The style of a header, noting each heading it paints: its text, and whether any had a
+// picture.
+class PaintedHeadings : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
+            heading && element == CE_Header) {
+            headings << heading->text;
+            pictures = pictures || !heading->icon.isNull();
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QStringList headings;
+    mutable bool pictures = false;
+};
+
+QHeaderView& detailsHeader(QFileDialog& dialog) {
+    return *dialog.findChild<QTreeView*>(QStringLiteral("treeView"))->header();
+}
+
+// What a file dialog sets up in its detail view's header: the sections' state (their order,
+// sizes, sorting, which are hidden), the header's context menu and the menu's items.
+QStringList setUp(const QHeaderView& header) {
+    QStringList setUp{QString::fromLatin1(header.saveState().toHex()),
+                      QString::number(header.contextMenuPolicy())};
+    for (const QAction* action : header.actions())
+        setUp << action->text();
+    return setUp;
+}
+
 enum class Special { pipeWithoutWriter, silentWriter, writerDone, terminal, ptmx, zero, null };
 
 } // namespace
@@ -204,6 +238,12 @@ private slots:
         if (!terminalFree)
             qInfo("not a session leader without a terminal: terminals are not watched");
         runner.emplace();
+    }
+
+    // Whatever the toolkit warned of besides the commands, each test function's fault.
+    void cleanup() {
+        const QString warned = runner->warnings.take();
+        QVERIFY2(warned.isEmpty(), qPrintable(warned));
     }
 
     // Files that users really pick by mistake: the program neither crashes nor hangs, and
@@ -352,27 +392,27 @@ private slots:
         }
     }
 
-    // The detail view's column headings keep their text; only their pictures are dropped.
-    void theDialogsColumnsKeepTheirHeadings() {
-        QStringList headings;
-        bool pictures = false;
-        readTheDialog(
-            [](QFileDialog&) { return true; },
-            [&](QFileDialog& dialog) {
-                const auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-                QVERIFY(details);
-                // As the header paints them.
-                const QAbstractItemModel& shown = *details->header()->model();
-                for (int column = 0; column < shown.columnCount(); ++column) {
-                    headings << shown.headerData(column, Qt::Horizontal).toString();
-                    pictures =
-                        pictures ||
-                        shown.headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid();
-                }
-            });
-        QCOMPARE(headings, (QStringList{QStringLiteral("Name"), QStringLiteral("Size"),
-                                        QStringLiteral("Type"), QStringLiteral("Date Modified")}));
-        QVERIFY(!pictures);
+    // The detail view's header is the one the dialog sets up, but for the pictures: it paints
+    // its headings' text alone.
+    void theDetailViewsHeaderPaintsNoPictures() {
+        PaintedHeadings painted;
+        QStringList shown, own;
+        readTheDialog([](QFileDialog&) { return true; },
+                      [&](QFileDialog& dialog) {
+                          QHeaderView& header = detailsHeader(dialog);
+                          header.setStyle(&painted);
+                          header.grab();
+                          header.setStyle(nullptr);
+                          shown = setUp(header);
+                          // A dialog of Qt's own, in the same font.
+                          QFileDialog qts(dialog.parentWidget());
+                          own = setUp(detailsHeader(qts));
+                      });
+        QCOMPARE(painted.headings,
+                 (QStringList{QStringLiteral("Name"), QStringLiteral("Size"),
+                              QStringLiteral("Type"), QStringLiteral("Date Modified")}));
+        QVERIFY(!painted.pictures);
+        QCOMPARE(shown, own);
     }
 
     // The file is only read: one that its reader may not write opens and parses as any other.

@@ -3,10 +3,11 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMimeDatabase>
+#include <QStyleOptionHeader>
 #include <QTreeView>
 
 #include "vcl/qt/native.h"
@@ -27,20 +28,35 @@ public:
     }
 };
 
-// The headings of the dialog's detail view as its files' model has them, but for the first
-// one's picture: the model makes that picture anew on every paint, and each new one takes a
-// new place in the program's pixmap cache, which so grew with every command by what the
-// dialog had painted.
-class NoHeaderPicture : public QIdentityProxyModel {
+// The header of the dialog's detail view, painting each heading without its picture: the
+// files' model makes the first one's anew on every paint, and each new one takes a new place
+// in the program's pixmap cache, which so grew with every command by what the dialog had
+// painted. The header drops them itself: on a model of its own that dropped them, it would
+// refuse, with a warning, the index of each folder the view enters.
+class HeadingsWithoutPictures : public QHeaderView {
 public:
-    using QIdentityProxyModel::QIdentityProxyModel;
+    using QHeaderView::QHeaderView;
 
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        return role == Qt::DecorationRole
-                   ? QVariant()
-                   : QIdentityProxyModel::headerData(section, orientation, role);
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int section) const override {
+        QHeaderView::initStyleOptionForIndex(option, section);
+        option->icon = QIcon();
     }
 };
+
+// Gives `details` a header that paints no pictures, set up as the dialog set up its own:
+// its sections, their sizes and sorting, and the actions that show and hide them.
+void withoutHeadingPictures(QTreeView& details) {
+    const QHeaderView& made = *details.header();
+    auto* header = new HeadingsWithoutPictures(made.orientation());
+    header->setContextMenuPolicy(made.contextMenuPolicy());
+    header->addActions(made.actions());
+    const QByteArray state = made.saveState();
+    // The view takes the header, on its own model and selection, and deletes the
+    // dialog's.
+    details.setHeader(header);
+    header->restoreState(state);
+}
 
 // Qt's file dialog, confirming what its list shows. As a path is typed into the name field,
 // the dialog selects in its list each folder the path passes through, and drops it again
@@ -73,18 +89,14 @@ struct TOpenDialog::Native {
         // The platform's own title; a native dialog would otherwise show none.
         dialog.setWindowTitle(QFileDialog::tr("Open"));
         dialog.setIconProvider(&types);
-        // Only the header paints from it: with the files themselves behind a proxy, the
-        // name field's completion would map through it at every key typed. The dialog's
-        // own, destroyed with it.
-        if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-            auto* headings = new NoHeaderPicture(&dialog);
-            headings->setSourceModel(details->model());
-            details->header()->setModel(headings);
-        }
+        if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+            withoutHeadingPictures(*details);
     }
 
     TypeByName types;
     FileDialog dialog;
+    // The field the user types the file's name or path into.
+    QLineEdit* const name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 };
 
 TOpenDialog::TOpenDialog(TComponent* Owner) : TComponent(Owner) {}
@@ -100,6 +112,10 @@ bool TOpenDialog::Execute() {
     // every key typed into it for as long as the program runs.
     if (!FileName.IsEmpty())
         dialog->dialog.selectFile(toQString(FileName));
+    // The name shown selected, as the platform's dialogs show it: what the user types
+    // replaces it.
+    if (dialog->name)
+        dialog->name->selectAll();
     if (dialog->dialog.exec() != QDialog::Accepted)
         return false;
     FileName = toAnsiString(dialog->dialog.selectedFiles().value(0));
