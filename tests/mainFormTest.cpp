@@ -159,7 +159,7 @@ private slots:
     }
 
     // A double-click opens and closes a node; F2 edits its label, which Enter keeps and Esc
-    // drops.
+    // drops. The node's row shows its picture and the whole of the label it has.
     void doubleClickTogglesAndLabelsAreEditedThePlatformsWay() {
         TTreeNodes& nodes = form->TreeViewMain->Items();
         QTreeWidget& tree = vcl::qt::tree(*form->TreeViewMain);
@@ -184,6 +184,8 @@ private slots:
             QTest::keyClick(editor(tree), key);
             QTRY_VERIFY(!editor(tree));
             QCOMPARE(a->text(0), label);
+            QVERIFY(tree.visualItemRect(a).width() >=
+                    TImageList::Width + tree.fontMetrics().horizontalAdvance(label));
         }
         nodes.Clear();
     }
