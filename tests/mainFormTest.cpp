@@ -143,8 +143,12 @@ private slots:
         tree.setCurrentItem(top);
         QVERIFY(inView(tree, top));
         QCOMPARE(sideways.value(), 0);
-        // Down to the deepest node with the keyboard.
+        // Down a level with the keyboard, to a node in view: nothing scrolls.
         tree.setFocus();
+        QTest::keyClick(&tree, Qt::Key_Down);
+        QCOMPARE(tree.currentItem(), top->child(0));
+        QCOMPARE(sideways.value(), 0);
+        // Down to the deepest node.
         QTest::keyClick(&tree, Qt::Key_End);
         QCOMPARE(tree.currentItem(), deepest);
         QVERIFY(inView(tree, deepest));
