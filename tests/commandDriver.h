@@ -23,4 +23,7 @@ std::string write(const std::string& name, const std::string& bytes);
 // wrong: the dialog not shown once, a message box, the form's parser left set.
 std::string parse(const std::optional<std::string>& path);
 
+// Whether the program holds the file at `path` open.
+bool heldOpen(const std::string& path);
+
 } // namespace commandDriver

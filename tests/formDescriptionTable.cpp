@@ -117,6 +117,9 @@ TEST_CASE("a description is refused, saying why") {
         {"image strip of a picture and a half", replaced(probe(), "IMAGELIST", "ODDSTRIP"),
          "sets Bitmap of List (TImageList): Image strip ODDSTRIP is missing or not a row of 16 x "
          "16 pictures"},
+        {"image strip a pixel too tall", replaced(probe(), "IMAGELIST", "TALLSTRIP"),
+         "sets Bitmap of List (TImageList): Image strip TALLSTRIP is missing or not a row of 16 x "
+         "16 pictures"},
     };
     for (const auto& row : rows) {
         INFO(row.row);

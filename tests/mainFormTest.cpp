@@ -31,10 +31,12 @@ void doubleClick(QWidget* widget, QPoint at) {
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
 }
 
-// Whether the start of `node`'s row, its picture, lies inside the tree's view.
+// Whether the start of `node`'s row, its picture, lies inside the tree's view, the row's
+// whole height.
 bool inView(QTreeWidget& tree, QTreeWidgetItem* node) {
-    const int left = tree.visualItemRect(node).left();
-    return left >= 0 && left < tree.viewport()->width();
+    const QRect row = tree.visualItemRect(node);
+    return row.left() >= 0 && row.left() < tree.viewport()->width() && row.top() >= 0 &&
+           row.bottom() < tree.viewport()->height();
 }
 
 } // namespace
@@ -192,6 +194,17 @@ private slots:
                     TImageList::Width + tree.fontMetrics().horizontalAdvance(label));
         }
         nodes.Clear();
+    }
+
+    // With no node current, or none under the pointer, F2 and a click edit nothing.
+    void nothingIsEditedWhereNoNodeIs() {
+        QTreeWidget& tree = vcl::qt::tree(*form->TreeViewMain);
+        QCOMPARE(tree.topLevelItemCount(), 0);
+        tree.setFocus();
+        QTest::keyClick(&tree, Qt::Key_F2);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.viewport()->rect().center());
+        QVERIFY(!editor(tree));
+        QVERIFY(widget(*form).isVisible());
     }
 
     void nodesShowTheFirstImage() {
