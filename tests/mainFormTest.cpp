@@ -217,6 +217,16 @@ private slots:
         QCOMPARE(imageOf(icon, QIcon::Selected), first);
         form->TreeViewMain->Items().Clear();
     }
+
+    // Indexes before and past the list's pictures name none: the node shows no picture.
+    void indexesOfNoPictureShowNone() {
+        TTreeNode* node = form->TreeViewMain->Items().AddChild(nullptr, "a");
+        for (int index : {-1, form->ImageList->Count()}) {
+            node->ImageIndex = node->SelectedIndex = index;
+            QVERIFY(item(*node).data(0, Qt::DecorationRole).value<QIcon>().isNull());
+        }
+        form->TreeViewMain->Items().Clear();
+    }
 };
 
 VCL_TEST_MAIN(MainFormTest)
