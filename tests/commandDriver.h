@@ -24,4 +24,7 @@ std::string write(const std::string& name, const std::string& bytes);
 // toolkit printed (where it prints them).
 std::string parse(const std::optional<std::string>& path);
 
+// Whether the program holds the file at `path` open.
+bool heldOpen(const std::string& path);
+
 } // namespace commandDriver

@@ -2,6 +2,8 @@
 // the driver's face.
 #include <QDir>
 
+#include <filesystem>
+
 #include "tests/commandDriver.h"
 #include "tests/commandRunner.h"
 
@@ -34,6 +36,17 @@ std::string parse(const std::optional<std::string>& path) {
     return runner()
         .parse(path ? std::optional(QString::fromStdString(*path)) : std::nullopt)
         .toStdString();
+}
+
+// One of the process's descriptors leads to it.
+bool heldOpen(const std::string& path) {
+    const std::filesystem::path file = std::filesystem::canonical(path);
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code closed; // since it was listed
+        if (std::filesystem::read_symlink(descriptor, closed) == file)
+            return true;
+    }
+    return false;
 }
 
 } // namespace commandDriver

@@ -198,4 +198,14 @@ std::string parse(const std::optional<std::string>& path) {
     return outline(tree, next(tree, TVGN_ROOT, nullptr));
 }
 
+// Nobody may have a file open to be the one who opens it sharing it with nobody.
+bool heldOpen(const std::string& path) {
+    HANDLE file =
+        CreateFileW(wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(file);
+    return false;
+}
+
 } // namespace commandDriver

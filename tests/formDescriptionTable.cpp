@@ -1,5 +1,6 @@
 // Forms built from descriptions, the same on every platform: what a description may not
-// say, a missing one, and the box that shows what a click's handler raised.
+// say, a missing one, the pictures of an image list, a control's place, and the box that
+// shows what a click's handler raised.
 #include <doctest/doctest.h>
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "tests/formDriver.h"
 #include "tests/probeForm.h"
 #include "vcl/TApplication.h"
+#include "vcl/TImageList.h"
+#include "vcl/TTreeNode.h"
 #include "vcl/formDescription.h"
 
 namespace {
@@ -114,6 +117,9 @@ TEST_CASE("a description is refused, saying why") {
         {"image strip of a picture and a half", replaced(probe(), "IMAGELIST", "ODDSTRIP"),
          "sets Bitmap of List (TImageList): Image strip ODDSTRIP is missing or not a row of 16 x "
          "16 pictures"},
+        {"image strip a pixel too tall", replaced(probe(), "IMAGELIST", "TALLSTRIP"),
+         "sets Bitmap of List (TImageList): Image strip TALLSTRIP is missing or not a row of 16 x "
+         "16 pictures"},
     };
     for (const auto& row : rows) {
         INFO(row.row);
@@ -169,6 +175,46 @@ TEST_CASE("a tree takes the indent its description gives") {
                         replaced(probe(), R"("TabOrder": 1,)", R"("TabOrder": 1, "Indent": 25,)"),
                         "PROBE");
     CHECK(formDriver::indent(*form.Tree) == 25);
+}
+
+// A strip given later takes the place of the pictures the list had, and the nodes show the
+// new ones. Its pictures are white, each corner of a colour of its own: a picture cut a pixel
+// off its place shows another colour in some corner.
+TEST_CASE("an image list's pictures are the pieces of its strip, pixel for pixel") {
+    // Top left, top right, bottom left, bottom right.
+    const unsigned corners[][4] = {{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00},
+                                   {0x00FFFF, 0x800000, 0x008000, 0x000080}};
+    TFormProbe form(nullptr);
+    loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
+    TImageList& images = *form.Tree->Images;
+    TTreeNode& node = *form.Tree->Items().AddChild(nullptr, "a");
+    node.SelectedIndex = 1;
+    CHECK(formDriver::pictures(*form.Tree, node) == "0/1");
+
+    images.SetBitmap("CORNERSTRIP");
+    REQUIRE(images.Count() == 2);
+    for (int picture = 0; picture < 2; ++picture)
+        for (int corner = 0; corner < 4; ++corner) {
+            const int x = corner % 2 * (TImageList::Width - 1);
+            const int y = corner / 2 * (TImageList::Height - 1);
+            INFO("picture " << picture << " at " << x << "," << y);
+            CHECK(formDriver::colour(images, picture, x, y) == corners[picture][corner]);
+        }
+    CHECK(formDriver::pictures(*form.Tree, node) == "0/1");
+}
+
+// Made in code, with no place given: the control tells the place it is shown at, and a move
+// keeps its size.
+TEST_CASE("a control tells the place it is shown at before it is given one") {
+    TFormProbe form(nullptr);
+    loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
+    auto& button = *new TBitBtn(&form); // the form's to destroy
+    const std::string size =
+        " " + std::to_string(button.Width()) + "x" + std::to_string(button.Height());
+    CHECK(formDriver::place(button) ==
+          std::to_string(button.Left()) + "," + std::to_string(button.Top()) + size);
+    button.SetLeft(7);
+    CHECK(formDriver::place(button) == "7," + std::to_string(button.Top()) + size);
 }
 
 TEST_CASE("a missing description is reported") {

@@ -10,6 +10,7 @@
 #include "tests/vclTestMain.h"
 #include "vcl/formDescription.h"
 #include "vcl/qt/native.h"
+#include "vcl/qt/treeWidget.h"
 
 namespace {
 
@@ -58,6 +59,14 @@ private slots:
         QTest::mouseClick(&button(*form.Button), Qt::LeftButton);
         QCOMPARE(form.clicks, 1);
         QCOMPARE(form.sender, static_cast<TObject*>(form.Button));
+    }
+
+    // A tree given no images shows its nodes without pictures.
+    void aTreeWithoutImagesShowsNoPictures() {
+        TFormProbe form(nullptr);
+        load(form, probeBytes().replace(R"(, "Images": "List")", ""));
+        TTreeNode* node = form.Tree->Items().AddChild(nullptr, "a");
+        QVERIFY(vcl::qt::item(*node).data(0, Qt::DecorationRole).isNull());
     }
 
     // Without a font in the description, the form and its controls keep the platform's.

@@ -42,6 +42,8 @@ int indent(TTreeView& tree);
 bool showsImagesOf(TTreeView& tree, TImageList& images);
 // The pictures of its tree's images that `node` shows, "normal/selected"; -1 for none.
 std::string pictures(TTreeView& tree, TTreeNode& node);
+// The colour of picture `index` of `images` at `x`, `y`, as 0xRRGGBB.
+unsigned colour(TImageList& images, int index, int x, int y);
 // Selects `node` and renames it as a user does: F2, `typed` (ASCII), Enter; and a node's
 // label as the tree shows it.
 void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed);

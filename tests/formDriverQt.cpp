@@ -116,6 +116,10 @@ std::string pictures(TTreeView& tree, TTreeNode& node) {
     return std::to_string(indexOf(QIcon::Normal)) + "/" + std::to_string(indexOf(QIcon::Selected));
 }
 
+unsigned colour(TImageList& images, int index, int x, int y) {
+    return images.native().image(index).toImage().pixel(x, y) & 0xFFFFFF;
+}
+
 void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed) {
     QTreeWidget& widget = vcl::qt::tree(tree);
     widget.setCurrentItem(&vcl::qt::item(node));

@@ -142,6 +142,27 @@ std::string pictures(TTreeView& tree, TTreeNode& node) {
     return std::to_string(item.iImage) + "/" + std::to_string(item.iSelectedImage);
 }
 
+// As the list draws the picture onto a canvas of its size.
+unsigned colour(TImageList& images, int index, int x, int y) {
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = TImageList::Width;
+    format.bmiHeader.biHeight = -TImageList::Height; // the top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC canvas = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateDIBSection(canvas, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ before = SelectObject(canvas, picture);
+    ImageList_Draw(images.native().handle, index, canvas, 0, 0, ILD_NORMAL);
+    GdiFlush();
+    const unsigned drawn = static_cast<const DWORD*>(bits)[y * TImageList::Width + x] & 0xFFFFFF;
+    SelectObject(canvas, before);
+    DeleteObject(picture);
+    DeleteDC(canvas);
+    return drawn;
+}
+
 // The keys go to the tree and its editor as the message loop would hand them on.
 void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed) {
     HWND window = vcl::win32::handle(tree);

@@ -33,10 +33,12 @@ void doubleClick(QWidget* widget, QPoint at) {
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
 }
 
-// Whether the start of `node`'s row, its picture, lies inside the tree's view.
+// Whether the start of `node`'s row, its picture, lies inside the tree's view, the row's
+// whole height.
 bool inView(QTreeWidget& tree, QTreeWidgetItem* node) {
-    const int left = tree.visualItemRect(node).left();
-    return left >= 0 && left < tree.viewport()->width();
+    const QRect row = tree.visualItemRect(node);
+    return row.left() >= 0 && row.left() < tree.viewport()->width() && row.top() >= 0 &&
+           row.bottom() < tree.viewport()->height();
 }
 
 } // namespace
@@ -153,8 +155,12 @@ private slots:
         tree.setCurrentItem(top);
         QVERIFY(inView(tree, top));
         QCOMPARE(sideways.value(), 0);
-        // Down to the deepest node with the keyboard.
+        // Down a level with the keyboard, to a node in view: nothing scrolls.
         tree.setFocus();
+        QTest::keyClick(&tree, Qt::Key_Down);
+        QCOMPARE(tree.currentItem(), top->child(0));
+        QCOMPARE(sideways.value(), 0);
+        // Down to the deepest node.
         QTest::keyClick(&tree, Qt::Key_End);
         QCOMPARE(tree.currentItem(), deepest);
         QVERIFY(inView(tree, deepest));
@@ -169,7 +175,7 @@ private slots:
     }
 
     // A double-click opens and closes a node; F2 edits its label, which Enter keeps and Esc
-    // drops.
+    // drops. The node's row shows its picture and the whole of the label it has.
     void doubleClickTogglesAndLabelsAreEditedThePlatformsWay() {
         TTreeNodes& nodes = form->TreeViewMain->Items();
         QTreeWidget& tree = vcl::qt::tree(*form->TreeViewMain);
@@ -194,8 +200,21 @@ private slots:
             QTest::keyClick(editor(tree), key);
             QTRY_VERIFY(!editor(tree));
             QCOMPARE(a->text(0), label);
+            QVERIFY(tree.visualItemRect(a).width() >=
+                    TImageList::Width + tree.fontMetrics().horizontalAdvance(label));
         }
         nodes.Clear();
+    }
+
+    // With no node current, or none under the pointer, F2 and a click edit nothing.
+    void nothingIsEditedWhereNoNodeIs() {
+        QTreeWidget& tree = vcl::qt::tree(*form->TreeViewMain);
+        QCOMPARE(tree.topLevelItemCount(), 0);
+        tree.setFocus();
+        QTest::keyClick(&tree, Qt::Key_F2);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.viewport()->rect().center());
+        QVERIFY(!editor(tree));
+        QVERIFY(widget(*form).isVisible());
     }
 
     void nodesShowTheFirstImage() {
@@ -206,6 +225,16 @@ private slots:
         const auto icon = item(*node).data(0, Qt::DecorationRole).value<QIcon>();
         QCOMPARE(imageOf(icon, QIcon::Normal), first);
         QCOMPARE(imageOf(icon, QIcon::Selected), first);
+        form->TreeViewMain->Items().Clear();
+    }
+
+    // Indexes before and past the list's pictures name none: the node shows no picture.
+    void indexesOfNoPictureShowNone() {
+        TTreeNode* node = form->TreeViewMain->Items().AddChild(nullptr, "a");
+        for (int index : {-1, form->ImageList->Count()}) {
+            node->ImageIndex = node->SelectedIndex = index;
+            QVERIFY(item(*node).data(0, Qt::DecorationRole).value<QIcon>().isNull());
+        }
         form->TreeViewMain->Items().Clear();
     }
 };

@@ -99,6 +99,14 @@ TEST_CASE("cancel after a parse leaves the tree empty") {
     CHECK(parse(std::nullopt) == "");
 }
 
+// A file held open would stay busy, and each command would take one more of the files the
+// program may have open.
+TEST_CASE("the command leaves the file it read closed") {
+    const std::string path = write("closed.xml", "<closed/>");
+    CHECK(parse(path) == "closed");
+    CHECK_FALSE(commandDriver::heldOpen(path));
+}
+
 // The dialog shows the name last chosen; the path typed replaces it.
 TEST_CASE("two commands on the same file give the same tree, a third on another file its own") {
     const std::string path = write("twice.xml", "<a><b/><c/></a>");

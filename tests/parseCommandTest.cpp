@@ -1,4 +1,5 @@
-// The parse command as a user runs it: the real button, the real file dialog, the tree.
+// The parse command as a user runs it: the real button, the real file dialog, the tree; and
+// the command's read of a file, where only a call alone can set the scene.
 #include <QAbstractItemModel>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -31,6 +32,8 @@
 
 #include "tests/commandRunner.h"
 #include "tests/vclTestMain.h"
+#include "vcl/qt/qtString.h"
+#include "vcl/readFileStart.h"
 
 namespace {
 
@@ -422,6 +425,16 @@ private slots:
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         HeldToFileModes modes;
         QCOMPARE(parse(path), QStringLiteral("a(b)"));
+    }
+
+    // A program started with its standard input closed gets descriptor 0 for the first file
+    // it opens: a file as any other.
+    void aFileOpenedAsDescriptorZeroIsRead() {
+        const QString path = write(QStringLiteral("zero.xml"), "<zero/>");
+        char start[16];
+        close(STDIN_FILENO);
+        QCOMPARE(readFileStart(toAnsiString(path), start, sizeof start),
+                 std::optional<std::size_t>(7));
     }
 
     // Qt's dialog takes a path through a missing folder as it is.

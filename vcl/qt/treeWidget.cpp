@@ -29,6 +29,12 @@ bool TreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     return QTreeWidget::edit(index, trigger, event);
 }
 
+void TreeWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                             const QList<int>& roles) {
+    QTreeWidget::dataChanged(topLeft, bottomRight, roles);
+    resizeColumnToContents(0);
+}
+
 void TreeWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QTreeWidget::scrollTo(index, hint);
     // Qt keeps a column wider than the view scrolled to its left edge; bring the node's

@@ -24,6 +24,9 @@ protected:
     // Every label can be edited in place: a node is made editable as its edit starts, rather
     // than each as it is added, which would cost every node of a large tree a flag change.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // A row whose label changed measures the column again, as rows added and removed do.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 };
 
 // A node, as its tree's item. It keeps its label as the UTF-8 it was given and answers it,
