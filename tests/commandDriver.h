@@ -18,10 +18,11 @@ std::string path(const std::string& name);
 std::string write(const std::string& name, const std::string& bytes);
 
 // Clicks "Parse file", answers the open dialog as a user does, typing `path` as the file name
-// and confirming it (cancelling when there is none, or when the dialog is still there after
-// the answer) and returns the tree as text, "a(b, c(d))"; or, in angle brackets, what went
-// wrong: the dialog not shown once, a message box, the form's parser left set, a warning the
-// toolkit printed (where it prints them).
+// over what the dialog shows there and confirming it (an empty path confirms what it shows;
+// cancelling when there is none, or when the dialog is still there after the answer) and
+// returns the tree as text, "a(b, c(d))"; or, in angle brackets, what went wrong: the dialog
+// not shown once, a message box, the form's parser left set, a warning the toolkit printed
+// (where it prints them).
 std::string parse(const std::optional<std::string>& path);
 
 // Whether the program holds the file at `path` open.

@@ -1,11 +1,12 @@
-// The command driver over the Win32 API: the main window made on first use, the common open
-// dialog answered through its own controls, the tree read back through its messages.
+// The command driver over the Win32 API: the main window made on first use, the open dialog
+// answered as a user answers it, at the keyboard, the tree read back through its messages.
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -18,14 +19,15 @@
 
 namespace {
 
-// Answers the open dialogs of one command as a user does: types the path as the file name
-// and presses Open, or cancels when there is none, or when the dialog is still there after
+// Answers the open dialogs of one command as a user does: once the name field has the
+// keyboard's focus, types the path into what the field shows (an empty one types nothing)
+// and presses Enter, or cancels when there is none, or when the dialog is still there after
 // the answer (it went into a folder). It notes whether each stood over the window `form`,
 // owned by it, with the form taking no input meanwhile.
 class DialogAnswer {
 public:
     DialogAnswer(const std::optional<std::string>& path, HWND form) {
-        answer = path ? wide(*path) : L"";
+        answer = path ? std::optional(wide(*path)) : std::nullopt;
         owner = form;
         shown = 0;
         overTheForm = true;
@@ -49,11 +51,16 @@ private:
         if (dialog != answered)
             overTheForm =
                 overTheForm && GetWindow(dialog, GW_OWNER) == owner && !IsWindowEnabled(owner);
-        if (dialog != answered && !answer.empty()) {
+        if (dialog != answered && answer) {
+            // Keys go where the keyboard's focus is: into the name field once it has it.
+            HWND field = GetFocus();
+            wchar_t name[16] = L"";
+            GetClassNameW(field, name, 16);
+            if (!IsChild(dialog, field) || lstrcmpiW(name, L"Edit"))
+                return;
             ++shown;
             answered = dialog;
-            SetDlgItemTextW(dialog, 0x47C, answer.c_str()); // the file name box, cmb13
-            PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+            type(field, *answer);
             confirmed = dialog;
             return;
         }
@@ -61,6 +68,15 @@ private:
             ++shown;
         answered = dialog;
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    }
+
+    // Types `text` into `field` as the keyboard gives characters, then presses Enter:
+    // keyboard input, which the dialog's own loop hands on.
+    static void type(HWND field, const std::wstring& text) {
+        for (wchar_t character : text)
+            PostMessageW(field, WM_CHAR, character, 1);
+        PostMessageW(field, WM_KEYDOWN, VK_RETURN, 1);
+        PostMessageW(field, WM_KEYUP, VK_RETURN, LPARAM(0xC0000001));
     }
 
     // Keeps in `found` the thread's dialog box on screen, if `window` is one.
@@ -73,7 +89,7 @@ private:
         return FALSE;
     }
 
-    static std::wstring answer;
+    static std::optional<std::wstring> answer;
     static HWND owner;
     static HWND answered;
     UINT_PTR timer;
@@ -83,7 +99,7 @@ int DialogAnswer::shown;
 bool DialogAnswer::overTheForm;
 HWND DialogAnswer::owner;
 std::atomic<HWND> DialogAnswer::confirmed;
-std::wstring DialogAnswer::answer;
+std::optional<std::wstring> DialogAnswer::answer;
 HWND DialogAnswer::answered;
 
 // Ends the test program when the command is still running ten seconds after the dialog in

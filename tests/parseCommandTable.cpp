@@ -107,6 +107,11 @@ TEST_CASE("the command leaves the file it read closed") {
     CHECK_FALSE(commandDriver::heldOpen(path));
 }
 
+TEST_CASE("the dialog opens on the file last chosen: confirmed as it is, it is read again") {
+    CHECK(parse(write("last.xml", "<last/>")) == "last");
+    CHECK(parse("") == "last");
+}
+
 // The dialog shows the name last chosen; the path typed replaces it.
 TEST_CASE("two commands on the same file give the same tree, a third on another file its own") {
     const std::string path = write("twice.xml", "<a><b/><c/></a>");

@@ -6,12 +6,14 @@
 // (11 px, its face or the closest sans-serif); a tree view with lines and buttons, indent
 // 19, the image strip as its pictures and its accessible name, which has the keyboard
 // focus, being first in Tab order; a button with the glyph. The same manifest (common
-// controls 6, the screen's density) and the same pictures; the open dialog's library
-// imported, as the program imports it.
+// controls 6, the screen's density) and the same pictures; the thread's COM apartment, in
+// which the open dialog is made, and the open dialog's libraries imported, as the program
+// has them.
 #include <windows.h>
 
 #include <commctrl.h>
-#include <commdlg.h>
+#include <objbase.h>
+#include <shobjidl.h>
 
 namespace {
 
@@ -28,6 +30,7 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     WNDCLASSEXW formClass{};
     formClass.cbSize = sizeof formClass;
     formClass.lpfnWndProc = formProcedure;
@@ -89,8 +92,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    // Never reached before the loop ends: the import alone is what the program has too.
-    if (message.wParam == 0x7FFFFFFF)
-        GetOpenFileNameW(nullptr);
+    // Never reached before the loop ends: the imports alone are what the program has too.
+    if (message.wParam == 0x7FFFFFFF) {
+        CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+                         nullptr);
+        SHCreateItemFromParsingName(nullptr, nullptr, IID_IShellItem, nullptr);
+    }
+    CoUninitialize();
     return 0;
 }

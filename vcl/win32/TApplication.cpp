@@ -1,5 +1,9 @@
 #include "vcl/TApplication.h"
 
+#include <windows.h>
+
+#include <objbase.h>
+
 #include "vcl/win32/native.h"
 #include "vcl/win32/wideString.h"
 
@@ -61,6 +65,8 @@ TApplication::~TApplication() {
     DestroyComponents();
     if (platform->handle)
         DestroyWindow(platform->handle);
+    if (platform->apartment)
+        CoUninitialize();
     Application = nullptr;
 }
 
@@ -69,6 +75,9 @@ void TApplication::Initialize() {
     InitCommonControlsEx(&controls);
     if (platform->handle)
         return;
+    // The open dialog is an object of the platform's, which lives in this thread's apartment.
+    platform->apartment =
+        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = applicationProcedure;
