@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QStyleOptionHeader>
 #include <QTest>
@@ -28,6 +29,7 @@
 #include <new>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/commandRunner.h"
@@ -416,6 +418,36 @@ private slots:
                               QStringLiteral("Type"), QStringLiteral("Date Modified")}));
         QVERIFY(!painted.pictures);
         QCOMPARE(shown, own);
+    }
+
+    // As a path is typed, the dialog's list selects each folder it passes through; on a busy
+    // machine one can stay selected out of the list's sight (here the folder shown). Enter
+    // then opens the file named, not that folder.
+    void aFolderSelectedOutOfSightIsNotOpened() {
+        const QString path = write(QStringLiteral("named.xml"), "<named/>");
+        runner->form->OpenDialogMain->FileName = path.toStdString();
+        bool answered = false;
+        QTimer look;
+        look.setInterval(10);
+        connect(&look, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name =
+                dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name || !name->hasFocus())
+                return;
+            // Still open after Enter: it went into the folder.
+            if (std::exchange(answered, true)) {
+                dialog->reject();
+                return;
+            }
+            auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            list->selectionModel()->select(list->rootIndex(),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        look.start();
+        QVERIFY(runner->form->OpenDialogMain->Execute());
+        QCOMPARE(toQString(runner->form->OpenDialogMain->FileName), path);
     }
 
     // The file is only read: one that its reader may not write opens and parses as any other.
