@@ -8,7 +8,7 @@
 #include <QWidget>
 
 // Reads and dismisses every modal message box as a user would: it notes the caption, the
-// text and how the text is shown, then clicks OK.
+// text and how the text is shown, and the icon, then clicks OK.
 class BoxWatcher {
 public:
     struct Box {
@@ -17,6 +17,7 @@ public:
         Qt::TextFormat format;
         // The other windows on screen while the box was up.
         QStringList visibleWindows;
+        QMessageBox::Icon icon;
     };
 
     BoxWatcher() {
@@ -36,7 +37,7 @@ private:
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != box && window->isVisible())
                 windows << window->windowTitle();
-        boxes.append({box->windowTitle(), box->text(), box->textFormat(), windows});
+        boxes.append({box->windowTitle(), box->text(), box->textFormat(), windows, box->icon()});
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     }
 

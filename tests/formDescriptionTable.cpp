@@ -256,7 +256,7 @@ TEST_CASE("what a click's handler raises is shown, and the window goes on") {
         for (int click = 0; click < 2; ++click) {
             const std::vector<std::string> boxes = formDriver::click(*form.Button);
             REQUIRE(boxes.size() == 1);
-            CHECK(boxes.front() == "Probe title: " + row.shown);
+            CHECK(boxes.front() == "error box, modal, Probe title: " + row.shown);
         }
         CHECK(form.clicks == 2);
         CHECK(formDriver::isShown(form));

@@ -50,7 +50,9 @@ void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed);
 std::string label(TTreeView& tree, TTreeNode& node);
 
 // Clicks `button` as a user does, and returns the message boxes shown meanwhile, each
-// "caption: text" as the user reads it, dismissed as the user does.
+// "ICON box, MODALITY, caption: text" as the user sees it, dismissed as the user does: ICON
+// error, warning, information, question or plain; MODALITY modal when the button's window
+// took no input while it was up, else modeless.
 std::vector<std::string> click(TBitBtn& button);
 
 } // namespace formDriver

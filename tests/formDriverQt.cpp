@@ -148,7 +148,16 @@ std::vector<std::string> click(TBitBtn& bitBtn) {
                             (box.format == Qt::AutoText && Qt::mightBeRichText(box.text));
         const QString text =
             markup ? QTextDocumentFragment::fromHtml(box.text).toPlainText() : box.text;
-        boxes.push_back((box.title + QStringLiteral(": ") + text).toStdString());
+        // The watcher finds only the application's modal box, which takes the input of every
+        // other window.
+        const char* icon = box.icon == QMessageBox::Critical      ? "error"
+                           : box.icon == QMessageBox::Warning     ? "warning"
+                           : box.icon == QMessageBox::Information ? "information"
+                           : box.icon == QMessageBox::Question    ? "question"
+                                                                  : "plain";
+        boxes.push_back(
+            (icon + QStringLiteral(" box, modal, ") + box.title + QStringLiteral(": ") + text)
+                .toStdString());
     }
     return boxes;
 }

@@ -24,11 +24,12 @@ std::string describe(const RECT& place) {
            std::to_string(place.bottom - place.top);
 }
 
-// Reads and dismisses every message box of the thread as a user would: notes its caption
-// and text, then presses OK.
+// Reads and dismisses every message box of the thread as a user would: notes its icon,
+// whether `window` takes input meanwhile, its caption and text, then presses OK.
 class BoxWatcher {
 public:
-    BoxWatcher() {
+    explicit BoxWatcher(HWND window) {
+        watched = window;
         boxes.clear();
         timer = SetTimer(nullptr, 0, 20, tick);
     }
@@ -44,18 +45,35 @@ private:
             return TRUE;
         wchar_t text[512] = L"";
         GetDlgItemTextW(window, 0xFFFF, text, 512);
-        boxes.push_back(windowText(window) + ": " + utf8(text));
+        boxes.push_back(iconOf(window) + " box, " +
+                        (IsWindowEnabled(watched) ? "modeless" : "modal") + ", " +
+                        windowText(window) + ": " + utf8(text));
         SendMessageW(window, WM_COMMAND, IDOK, 0);
         return FALSE;
+    }
+    // The name of the platform's icon that the box shows, the picture of its icon control.
+    static std::string iconOf(HWND box) {
+        HICON shown = nullptr;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                shown = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        for (const auto& [icon, name] :
+             {std::pair{IDI_HAND, "error"}, std::pair{IDI_EXCLAMATION, "warning"},
+              std::pair{IDI_ASTERISK, "information"}, std::pair{IDI_QUESTION, "question"}})
+            if (shown && shown == LoadIconW(nullptr, icon))
+                return name;
+        return "plain";
     }
     static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
         EnumThreadWindows(GetCurrentThreadId(), dismiss, 0);
     }
 
+    static HWND watched;
     UINT_PTR timer;
 };
 
 std::vector<std::string> BoxWatcher::boxes;
+HWND BoxWatcher::watched;
 
 } // namespace
 
@@ -185,7 +203,7 @@ std::string label(TTreeView& tree, TTreeNode& node) {
 }
 
 std::vector<std::string> click(TBitBtn& button) {
-    BoxWatcher watcher;
+    BoxWatcher watcher(GetAncestor(vcl::win32::handle(button), GA_ROOT));
     SendMessageW(vcl::win32::handle(button), BM_CLICK, 0, 0);
     return BoxWatcher::boxes;
 }

@@ -19,8 +19,14 @@
 //                                their own data gives them: size/bits ("png" for a
 //                                compressed one)
 //   windowProbe focus TITLE      the class of the control that has the keyboard's focus
+//   windowProbe active TITLE     the caption of the active window of TITLE's program
+//   windowProbe activate TITLE   makes it the active window, as a click on its taskbar entry
+//                                does while it is not minimized, and returns once its
+//                                program has taken that
 //   windowProbe root TITLE       the screen point in the middle of its tree's first node's
 //                                label, and whether that node is open ("open"/"closed")
+//   windowProbe button TITLE     the screen point in the middle of the button that opens
+//                                and closes that node; exits 1 when it shows none
 // Exits 1 when the window is not there or not shown.
 #include <windows.h>
 
@@ -83,6 +89,17 @@ public:
             !SendMessageW(tree, TVM_GETITEMRECT, TRUE, LPARAM(memory)))
             return false;
         return ReadProcessMemory(process, memory, &label, sizeof label, nullptr);
+    }
+
+    // What of the tree lies under `point`, in its client coordinates: TVHT_ flags.
+    UINT hit(HWND tree, POINT point) {
+        TVHITTESTINFO query{};
+        query.pt = point;
+        if (!WriteProcessMemory(process, memory, &query, sizeof query, nullptr))
+            return 0;
+        SendMessageW(tree, TVM_HITTEST, 0, LPARAM(memory));
+        ReadProcessMemory(process, memory, &query, sizeof query, nullptr);
+        return query.flags;
     }
 
 private:
@@ -253,7 +270,7 @@ int main(int argc, char** argv) {
         RECT place;
         GetWindowRect(control, &place);
         std::printf("%ld %ld\n", (place.left + place.right) / 2, (place.top + place.bottom) / 2);
-    } else if (what == "root") {
+    } else if (what == "root" || what == "button") {
         HWND tree = FindWindowExW(window, nullptr, WC_TREEVIEWW, nullptr);
         HTREEITEM root = tree ? next(tree, TVGN_ROOT, nullptr) : nullptr;
         if (!root)
@@ -262,18 +279,39 @@ int main(int argc, char** argv) {
         RECT label;
         if (!remote.rectangle(tree, root, label))
             return 1;
-        MapWindowPoints(tree, nullptr, reinterpret_cast<POINT*>(&label), 2);
+        POINT middle{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+        if (what == "button") {
+            // Left of the label on its line: the middle of the points the tree takes for it.
+            LONG first = -1, last = -1;
+            for (LONG x = 0; x < label.left; ++x)
+                if (remote.hit(tree, {x, middle.y}) & TVHT_ONITEMBUTTON) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            if (first < 0)
+                return 1;
+            middle.x = (first + last) / 2;
+        }
+        MapWindowPoints(tree, nullptr, &middle, 1);
         const bool open =
             SendMessageW(tree, TVM_GETITEMSTATE, WPARAM(root), TVIS_EXPANDED) & TVIS_EXPANDED;
-        std::printf("%ld %ld %s\n", (label.left + label.right) / 2, (label.top + label.bottom) / 2,
-                    open ? "open" : "closed");
-    } else if (what == "focus") {
+        if (what == "root")
+            std::printf("%ld %ld %s\n", middle.x, middle.y, open ? "open" : "closed");
+        else
+            std::printf("%ld %ld\n", middle.x, middle.y);
+    } else if (what == "focus" || what == "active") {
         GUITHREADINFO thread{};
         thread.cbSize = sizeof thread;
-        if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ||
-            !thread.hwndFocus)
+        if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread))
             return 1;
-        std::printf("%s\n", classOf(thread.hwndFocus).c_str());
+        HWND found = what == "focus" ? thread.hwndFocus : thread.hwndActive;
+        if (!found)
+            return 1;
+        std::printf("%s\n", (what == "focus" ? classOf(found) : windowText(found)).c_str());
+    } else if (what == "activate") {
+        SetForegroundWindow(window);
+        // Handled after the activation, which reaches the program as a message too.
+        SendMessageW(window, WM_NULL, 0, 0);
     } else if (what == "close") {
         PostMessageW(window, WM_CLOSE, 0, 0);
     } else if (what == "minimize" || what == "restore") {

@@ -10,10 +10,11 @@
 namespace {
 
 // Enter presses no button: the dialog manager would press the one that has the focus. (The
-// edit box in which a node is renamed asks for every key itself.)
+// edit box in which a node is renamed asks for every key itself.) The key and the character
+// it types have the same code, VK_RETURN and '\r'.
 bool keyForTheControl(const MSG& message) {
     return (message.message == WM_KEYDOWN || message.message == WM_CHAR) &&
-           (message.wParam == VK_RETURN || message.wParam == L'\r');
+           message.wParam == VK_RETURN;
 }
 
 LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
