@@ -1,6 +1,6 @@
 // Forms built from descriptions, the same on every platform: what a description may not
-// say, a missing one, the pictures of an image list, a control's place, and the box that
-// shows what a click's handler raised.
+// say, a missing one, an image list's strip and pictures, where controls sit and how they
+// scale, and the box that shows what a click's handler raised.
 #include <doctest/doctest.h>
 
 #include <string>
@@ -47,7 +47,7 @@ TEST_CASE("a description is refused, saying why") {
     const struct {
         std::string row, description, message;
     } rows[] = {
-        {"damaged", R"({"name": "Probe", )", "is damaged at offset"},
+        {"damaged", R"({"name": "Probe", )", "is damaged at offset 19: parse error at line 1"},
         {"empty", "", "is damaged"},
         {"not an object", "[]", "is damaged: it is not an object"},
         {"other class", R"({"class": "TFormOther"})", "describes class TFormOther, not TFormProbe"},
@@ -84,6 +84,8 @@ TEST_CASE("a description is refused, saying why") {
         {"text for a number", probe(R"("Left": "wide")"),
          "sets Left of Button (TBitBtn) to an invalid value"},
         {"place beyond an int", probe(R"("Left": 2147483648)"),
+         "sets Left of Button (TBitBtn) to an invalid value"},
+        {"place below an int", probe(R"("Left": -2147483649)"),
          "sets Left of Button (TBitBtn) to an invalid value"},
         {"place beyond 64 bits signed", probe(R"("Left": 18446744073709551615)"),
          "sets Left of Button (TBitBtn) to an invalid value"},
@@ -124,6 +126,7 @@ TEST_CASE("a description is refused, saying why") {
     for (const auto& row : rows) {
         INFO(row.row);
         const std::string message = refusal(row.description);
+        INFO(message);
         CHECK(message.rfind("Form description PROBE ", 0) == 0);
         CHECK(message.find(row.message) != std::string::npos);
     }
@@ -166,6 +169,25 @@ TEST_CASE("the Tab order is the description's") {
     TFormProbe form(nullptr);
     loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
     CHECK(formDriver::firstInTabOrder(form) == form.Button);
+}
+
+TEST_CASE("a control its description gives no place sits at the top left") {
+    TFormProbe form(nullptr);
+    loadFormDescription(form, TFormProbe::published,
+                        replaced(probe(), R"("Left": 50, "Top": 5, )", ""), "PROBE");
+    CHECK(formDriver::place(*form.Button) == "0,0 75x25");
+}
+
+// A control inside another keeps its place in its owner as both scale; a half rounds away
+// from zero.
+TEST_CASE("scaling a form scales the controls inside its controls") {
+    TFormProbe form(nullptr);
+    loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
+    auto* inner = new TBitBtn(form.Tree); // the tree destroys it
+    inner->SetBounds(-3, 4, 10, 6);
+    form.ScaleBy(3, 2);
+    CHECK(formDriver::place(*form.Tree) == "2,3 45x60");
+    CHECK(formDriver::place(*inner) == "-5,6 15x9");
 }
 
 // Not the platform's own step, which may be the main window's.
