@@ -41,6 +41,13 @@ public:
 
 const TPublished TFormAbsent::published{"TFormAbsent", {}, {}};
 
+// The probe as the program carries it made for a screen of 72 pixels per inch, and for none.
+const TPublished sparseProbe{
+    "TFormSparse",
+    {VCL_PUBLISHED_FIELD(TFormProbe, Button), VCL_PUBLISHED_FIELD(TFormProbe, Tree)},
+    {}};
+const TPublished probeOfNoDensity{"TFormNoDensity", sparseProbe.fields, {}};
+
 } // namespace
 
 TEST_CASE("a description is refused, saying why") {
@@ -101,6 +108,13 @@ TEST_CASE("a description is refused, saying why") {
         {"component of another class",
          replaced(probe(), R"("Images": "List")", R"("Images": "Button")"),
          "sets Images of Tree (TTreeView) to an invalid value"},
+        {"font that is no object",
+         replaced(probe(), R"("Caption": "Probe")", R"("Caption": "Probe", "Font": 3)"),
+         "sets Font of Probe (TFormProbe) to an invalid value"},
+        {"unknown charset",
+         replaced(probe(), R"("Caption": "Probe")",
+                  R"("Caption": "Probe", "Font": {"Charset": "SHIFTJIS_CHARSET"})"),
+         "sets Charset of Font (TFont) to an invalid value"},
         {"unknown font style",
          replaced(probe(), R"("Caption": "Probe")",
                   R"("Caption": "Probe", "Font": {"Style": ["fsBold", "fsShadow"]})"),
@@ -190,6 +204,33 @@ TEST_CASE("scaling a form scales the controls inside its controls") {
     CHECK(formDriver::place(*inner) == "-5,6 15x9");
 }
 
+// Made for 72 pixels per inch, shown on this screen of 96: sizes, places and the font scale
+// by 4 / 3; the window stays where it was put.
+TEST_CASE("a layout for another screen density is scaled to the screen's") {
+    TFormProbe form(nullptr);
+    form.Load(sparseProbe);
+    formDriver::show(form);
+    CHECK(form.PixelsPerInch == 96);
+    CHECK(formDriver::outerPlace(form) == "100,50 200x120");
+    CHECK(formDriver::place(*form.Tree) == "4,8 40x60");
+    CHECK(formDriver::place(*form.Button) == "60,8 76x24");
+    CHECK(formDriver::font(*form.Button) == "12 px No Such Family");
+}
+
+TEST_CASE("a layout that names no screen density is not scaled") {
+    TFormProbe form(nullptr);
+    form.Load(probeOfNoDensity);
+    CHECK(form.PixelsPerInch == 0);
+    CHECK(formDriver::place(*form.Tree) == "3,6 30x45");
+}
+
+TEST_CASE("once loaded, a control goes where it is put") {
+    TFormProbe form(nullptr);
+    form.Load(probeOfNoDensity);
+    form.Button->SetBounds(7, 8, 20, 10);
+    CHECK(formDriver::place(*form.Button) == "7,8 20x10");
+}
+
 // Not the platform's own step, which may be the main window's.
 TEST_CASE("a tree takes the indent its description gives") {
     TFormProbe form(nullptr);
@@ -223,6 +264,17 @@ TEST_CASE("an image list's pictures are the pieces of its strip, pixel for pixel
             CHECK(formDriver::colour(images, picture, x, y) == corners[picture][corner]);
         }
     CHECK(formDriver::pictures(*form.Tree, node) == "0/1");
+}
+
+TEST_CASE("an image list keeps its strip when another cannot be had") {
+    TFormProbe form(nullptr);
+    loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
+    TImageList& list = *form.Tree->Images;
+    CHECK(list.Bitmap() == "IMAGELIST");
+    CHECK(list.Count() == 2);
+    CHECK_THROWS_AS(list.SetBitmap("ODDSTRIP"), Exception);
+    CHECK(list.Bitmap() == "IMAGELIST");
+    CHECK(list.Count() == 2);
 }
 
 // Made in code, with no place given: the control tells the place it is shown at, and a move
