@@ -21,6 +21,11 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
     return text.replace(text.find(from), from.size(), to);
 }
 
+// A description of the probe whose form has `properties` besides its caption and size.
+std::string withFormProperties(const std::string& properties) {
+    return replaced(probe(), R"("Caption": "Probe")", R"("Caption": "Probe", )" + properties);
+}
+
 // What loading `description` into a new probe raises; empty when it raises nothing.
 std::string refusal(const std::string& description) {
     TFormProbe form(nullptr);
@@ -108,16 +113,16 @@ TEST_CASE("a description is refused, saying why") {
         {"component of another class",
          replaced(probe(), R"("Images": "List")", R"("Images": "Button")"),
          "sets Images of Tree (TTreeView) to an invalid value"},
-        {"font that is no object",
-         replaced(probe(), R"("Caption": "Probe")", R"("Caption": "Probe", "Font": 3)"),
+        {"font that is no object", withFormProperties(R"("Font": 3)"),
          "sets Font of Probe (TFormProbe) to an invalid value"},
-        {"unknown charset",
-         replaced(probe(), R"("Caption": "Probe")",
-                  R"("Caption": "Probe", "Font": {"Charset": "SHIFTJIS_CHARSET"})"),
+        {"unknown charset", withFormProperties(R"("Font": {"Charset": "SHIFTJIS_CHARSET"})"),
          "sets Charset of Font (TFont) to an invalid value"},
-        {"unknown font style",
-         replaced(probe(), R"("Caption": "Probe")",
-                  R"("Caption": "Probe", "Font": {"Style": ["fsBold", "fsShadow"]})"),
+        {"style that is no list", withFormProperties(R"("Font": {"Style": "fsBold"})"),
+         "sets Style of Font (TFont) to an invalid value"},
+        {"form property after its font",
+         withFormProperties(R"("Font": {"Height": -11}, "TextHeight": "tall")"),
+         "sets TextHeight of Probe (TFormProbe) to an invalid value"},
+        {"unknown font style", withFormProperties(R"("Font": {"Style": ["fsBold", "fsShadow"]})"),
          "sets Style of Font (TFont): Unknown font style fsShadow"},
         {"unknown kind", probe(R"("Kind": "bkBogus")"),
          "sets Kind of Button (TBitBtn) to an invalid value"},
@@ -170,9 +175,7 @@ TEST_CASE("the font comes from the description") {
         INFO(row.row);
         TFormProbe form(nullptr);
         loadFormDescription(form, TFormProbe::published,
-                            replaced(probe(), R"("Caption": "Probe")",
-                                     R"("Caption": "Probe", "Font": )" + row.font),
-                            "PROBE");
+                            withFormProperties(R"("Font": )" + row.font), "PROBE");
         CHECK(formDriver::font(*form.Button) == row.shown);
         CHECK(formDriver::font(*form.Tree) == row.shown);
     }
