@@ -1,4 +1,4 @@
-// What a component owns goes with it.
+// What a component owns goes with it, and what goes before it is no longer its.
 #include <doctest/doctest.h>
 
 #include <string>
@@ -30,4 +30,19 @@ TEST_CASE("a component destroys what it owns, last made first") {
             new Noted(&owner, name, destroyed);
     }
     CHECK(destroyed == "cba");
+}
+
+TEST_CASE("a component destroyed before its owner is no longer among its components") {
+    std::string destroyed;
+    {
+        TComponent owner(nullptr);
+        new Noted(&owner, "a", destroyed);
+        auto* b = new Noted(&owner, "b", destroyed);
+        new Noted(&owner, "c", destroyed);
+        delete b;
+        REQUIRE(owner.ComponentCount() == 2);
+        CHECK(owner.Components(0)->Name == "a");
+        CHECK(owner.Components(1)->Name == "c");
+    }
+    CHECK(destroyed == "bca");
 }

@@ -46,12 +46,14 @@ public:
 
 const TPublished TFormAbsent::published{"TFormAbsent", {}, {}};
 
-// The probe as the program carries it made for a screen of 72 pixels per inch, and for none.
+// The probe as the program carries it made for a screen of 72 pixels per inch, for one it
+// does not name, and for one of 0.
 const TPublished sparseProbe{
     "TFormSparse",
     {VCL_PUBLISHED_FIELD(TFormProbe, Button), VCL_PUBLISHED_FIELD(TFormProbe, Tree)},
     {}};
 const TPublished probeOfNoDensity{"TFormNoDensity", sparseProbe.fields, {}};
+const TPublished probeOfZeroDensity{"TFormZeroDensity", sparseProbe.fields, {}};
 
 } // namespace
 
@@ -220,11 +222,22 @@ TEST_CASE("a layout for another screen density is scaled to the screen's") {
     CHECK(formDriver::font(*form.Button) == "12 px No Such Family");
 }
 
-TEST_CASE("a layout that names no screen density is not scaled") {
-    TFormProbe form(nullptr);
-    form.Load(probeOfNoDensity);
-    CHECK(form.PixelsPerInch == 0);
-    CHECK(formDriver::place(*form.Tree) == "3,6 30x45");
+TEST_CASE("a layout that names no screen density, or one of 0, is not scaled") {
+    const struct {
+        std::string row;
+        const TPublished& published;
+        int pixelsPerInch;
+    } rows[] = {
+        {"none named", probeOfNoDensity, 96},
+        {"0", probeOfZeroDensity, 0},
+    };
+    for (const auto& row : rows) {
+        INFO(row.row);
+        TFormProbe form(nullptr);
+        form.Load(row.published);
+        CHECK(form.PixelsPerInch == row.pixelsPerInch);
+        CHECK(formDriver::place(*form.Tree) == "3,6 100x45");
+    }
 }
 
 TEST_CASE("once loaded, a control goes where it is put") {
