@@ -119,6 +119,8 @@ TEST_CASE("a description is refused, saying why") {
          "sets Font of Probe (TFormProbe) to an invalid value"},
         {"unknown charset", withFormProperties(R"("Font": {"Charset": "SHIFTJIS_CHARSET"})"),
          "sets Charset of Font (TFont) to an invalid value"},
+        {"unknown colour", withFormProperties(R"("Font": {"Color": "clRed"})"),
+         "sets Color of Font (TFont) to an invalid value"},
         {"style that is no list", withFormProperties(R"("Font": {"Style": "fsBold"})"),
          "sets Style of Font (TFont) to an invalid value"},
         {"form property after its font",
