@@ -1,6 +1,6 @@
 // Forms built from descriptions, the same on every platform: what a description may not
-// say, a missing one, the pictures of an image list, a control's place, and the box that
-// shows what a click's handler raised.
+// say, a missing one, an image list's strip and pictures, where controls sit and how they
+// scale, and the box that shows what a click's handler raised.
 #include <doctest/doctest.h>
 
 #include <string>
@@ -19,6 +19,11 @@ namespace {
 // `text` with its first `from` replaced by `to`.
 std::string replaced(std::string text, std::string_view from, std::string_view to) {
     return text.replace(text.find(from), from.size(), to);
+}
+
+// A description of the probe whose form has `properties` besides its caption and size.
+std::string withFormProperties(const std::string& properties) {
+    return replaced(probe(), R"("Caption": "Probe")", R"("Caption": "Probe", )" + properties);
 }
 
 // What loading `description` into a new probe raises; empty when it raises nothing.
@@ -41,13 +46,22 @@ public:
 
 const TPublished TFormAbsent::published{"TFormAbsent", {}, {}};
 
+// The probe as the program carries it made for a screen of 72 pixels per inch, for one it
+// does not name, and for one of 0.
+const TPublished sparseProbe{
+    "TFormSparse",
+    {VCL_PUBLISHED_FIELD(TFormProbe, Button), VCL_PUBLISHED_FIELD(TFormProbe, Tree)},
+    {}};
+const TPublished probeOfNoDensity{"TFormNoDensity", sparseProbe.fields, {}};
+const TPublished probeOfZeroDensity{"TFormZeroDensity", sparseProbe.fields, {}};
+
 } // namespace
 
 TEST_CASE("a description is refused, saying why") {
     const struct {
         std::string row, description, message;
     } rows[] = {
-        {"damaged", R"({"name": "Probe", )", "is damaged at offset"},
+        {"damaged", R"({"name": "Probe", )", "is damaged at offset 19: parse error at line 1"},
         {"empty", "", "is damaged"},
         {"not an object", "[]", "is damaged: it is not an object"},
         {"other class", R"({"class": "TFormOther"})", "describes class TFormOther, not TFormProbe"},
@@ -85,6 +99,8 @@ TEST_CASE("a description is refused, saying why") {
          "sets Left of Button (TBitBtn) to an invalid value"},
         {"place beyond an int", probe(R"("Left": 2147483648)"),
          "sets Left of Button (TBitBtn) to an invalid value"},
+        {"place below an int", probe(R"("Left": -2147483649)"),
+         "sets Left of Button (TBitBtn) to an invalid value"},
         {"place beyond 64 bits signed", probe(R"("Left": 18446744073709551615)"),
          "sets Left of Button (TBitBtn) to an invalid value"},
         {"fraction for a control's place", probe(R"("Left": 10.5)"),
@@ -99,9 +115,18 @@ TEST_CASE("a description is refused, saying why") {
         {"component of another class",
          replaced(probe(), R"("Images": "List")", R"("Images": "Button")"),
          "sets Images of Tree (TTreeView) to an invalid value"},
-        {"unknown font style",
-         replaced(probe(), R"("Caption": "Probe")",
-                  R"("Caption": "Probe", "Font": {"Style": ["fsBold", "fsShadow"]})"),
+        {"font that is no object", withFormProperties(R"("Font": 3)"),
+         "sets Font of Probe (TFormProbe) to an invalid value"},
+        {"unknown charset", withFormProperties(R"("Font": {"Charset": "SHIFTJIS_CHARSET"})"),
+         "sets Charset of Font (TFont) to an invalid value"},
+        {"unknown colour", withFormProperties(R"("Font": {"Color": "clRed"})"),
+         "sets Color of Font (TFont) to an invalid value"},
+        {"style that is no list", withFormProperties(R"("Font": {"Style": "fsBold"})"),
+         "sets Style of Font (TFont) to an invalid value"},
+        {"form property after its font",
+         withFormProperties(R"("Font": {"Height": -11}, "TextHeight": "tall")"),
+         "sets TextHeight of Probe (TFormProbe) to an invalid value"},
+        {"unknown font style", withFormProperties(R"("Font": {"Style": ["fsBold", "fsShadow"]})"),
          "sets Style of Font (TFont): Unknown font style fsShadow"},
         {"unknown kind", probe(R"("Kind": "bkBogus")"),
          "sets Kind of Button (TBitBtn) to an invalid value"},
@@ -124,6 +149,7 @@ TEST_CASE("a description is refused, saying why") {
     for (const auto& row : rows) {
         INFO(row.row);
         const std::string message = refusal(row.description);
+        INFO(message);
         CHECK(message.rfind("Form description PROBE ", 0) == 0);
         CHECK(message.find(row.message) != std::string::npos);
     }
@@ -153,9 +179,7 @@ TEST_CASE("the font comes from the description") {
         INFO(row.row);
         TFormProbe form(nullptr);
         loadFormDescription(form, TFormProbe::published,
-                            replaced(probe(), R"("Caption": "Probe")",
-                                     R"("Caption": "Probe", "Font": )" + row.font),
-                            "PROBE");
+                            withFormProperties(R"("Font": )" + row.font), "PROBE");
         CHECK(formDriver::font(*form.Button) == row.shown);
         CHECK(formDriver::font(*form.Tree) == row.shown);
     }
@@ -166,6 +190,63 @@ TEST_CASE("the Tab order is the description's") {
     TFormProbe form(nullptr);
     loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
     CHECK(formDriver::firstInTabOrder(form) == form.Button);
+}
+
+TEST_CASE("a control its description gives no place sits at the top left") {
+    TFormProbe form(nullptr);
+    loadFormDescription(form, TFormProbe::published,
+                        replaced(probe(), R"("Left": 50, "Top": 5, )", ""), "PROBE");
+    CHECK(formDriver::place(*form.Button) == "0,0 75x25");
+}
+
+// A control inside another keeps its place in its owner as both scale; a half rounds away
+// from zero.
+TEST_CASE("scaling a form scales the controls inside its controls") {
+    TFormProbe form(nullptr);
+    loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
+    auto* inner = new TBitBtn(form.Tree); // the tree destroys it
+    inner->SetBounds(-3, 4, 10, 6);
+    form.ScaleBy(3, 2);
+    CHECK(formDriver::place(*form.Tree) == "2,3 45x60");
+    CHECK(formDriver::place(*inner) == "-5,6 15x9");
+}
+
+// Made for 72 pixels per inch, shown on this screen of 96: sizes, places and the font scale
+// by 4 / 3; the window stays where it was put.
+TEST_CASE("a layout for another screen density is scaled to the screen's") {
+    TFormProbe form(nullptr);
+    form.Load(sparseProbe);
+    formDriver::show(form);
+    CHECK(form.PixelsPerInch == 96);
+    CHECK(formDriver::outerPlace(form) == "100,50 200x120");
+    CHECK(formDriver::place(*form.Tree) == "4,8 40x60");
+    CHECK(formDriver::place(*form.Button) == "60,8 76x24");
+    CHECK(formDriver::font(*form.Button) == "12 px No Such Family");
+}
+
+TEST_CASE("a layout that names no screen density, or one of 0, is not scaled") {
+    const struct {
+        std::string row;
+        const TPublished& published;
+        int pixelsPerInch;
+    } rows[] = {
+        {"none named", probeOfNoDensity, 96},
+        {"0", probeOfZeroDensity, 0},
+    };
+    for (const auto& row : rows) {
+        INFO(row.row);
+        TFormProbe form(nullptr);
+        form.Load(row.published);
+        CHECK(form.PixelsPerInch == row.pixelsPerInch);
+        CHECK(formDriver::place(*form.Tree) == "3,6 100x45");
+    }
+}
+
+TEST_CASE("once loaded, a control goes where it is put") {
+    TFormProbe form(nullptr);
+    form.Load(probeOfNoDensity);
+    form.Button->SetBounds(7, 8, 20, 10);
+    CHECK(formDriver::place(*form.Button) == "7,8 20x10");
 }
 
 // Not the platform's own step, which may be the main window's.
@@ -201,6 +282,17 @@ TEST_CASE("an image list's pictures are the pieces of its strip, pixel for pixel
             CHECK(formDriver::colour(images, picture, x, y) == corners[picture][corner]);
         }
     CHECK(formDriver::pictures(*form.Tree, node) == "0/1");
+}
+
+TEST_CASE("an image list keeps its strip when another cannot be had") {
+    TFormProbe form(nullptr);
+    loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
+    TImageList& list = *form.Tree->Images;
+    CHECK(list.Bitmap() == "IMAGELIST");
+    CHECK(list.Count() == 2);
+    CHECK_THROWS_AS(list.SetBitmap("ODDSTRIP"), Exception);
+    CHECK(list.Bitmap() == "IMAGELIST");
+    CHECK(list.Count() == 2);
 }
 
 // Made in code, with no place given: the control tells the place it is shown at, and a move
