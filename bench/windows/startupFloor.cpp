@@ -6,13 +6,11 @@
 // (11 px, its face or the closest sans-serif); a tree view with lines and buttons, indent
 // 19, the image strip as its pictures and its accessible name, which has the keyboard
 // focus, being first in Tab order; a button with the glyph. The same manifest (common
-// controls 6, the screen's density) and the same pictures; the thread's COM apartment, in
-// which the open dialog is made, and the open dialog's libraries imported, as the program
-// has them.
+// controls 6, the screen's density) and the same pictures; the open dialog's libraries
+// imported, as the program imports them.
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 #include <shobjidl.h>
 
 namespace {
@@ -30,7 +28,6 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     WNDCLASSEXW formClass{};
     formClass.cbSize = sizeof formClass;
     formClass.lpfnWndProc = formProcedure;
@@ -98,6 +95,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                          nullptr);
         SHCreateItemFromParsingName(nullptr, nullptr, IID_IShellItem, nullptr);
     }
-    CoUninitialize();
     return 0;
 }

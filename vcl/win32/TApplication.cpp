@@ -1,9 +1,5 @@
 #include "vcl/TApplication.h"
 
-#include <windows.h>
-
-#include <objbase.h>
-
 #include "vcl/win32/native.h"
 #include "vcl/win32/wideString.h"
 
@@ -66,8 +62,6 @@ TApplication::~TApplication() {
     DestroyComponents();
     if (platform->handle)
         DestroyWindow(platform->handle);
-    if (platform->apartment)
-        CoUninitialize();
     Application = nullptr;
 }
 
@@ -76,9 +70,6 @@ void TApplication::Initialize() {
     InitCommonControlsEx(&controls);
     if (platform->handle)
         return;
-    // The open dialog is an object of the platform's, which lives in this thread's apartment.
-    platform->apartment =
-        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = applicationProcedure;

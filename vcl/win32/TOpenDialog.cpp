@@ -13,8 +13,17 @@
 #include "vcl/win32/native.h"
 #include "vcl/win32/wideString.h"
 
-// The platform's dialog is made anew for each command: nothing of it is kept.
-struct TOpenDialog::Native {};
+// The platform's dialog is made anew for each command. What is kept is the thread's COM
+// apartment that it lives in, entered with the first command, not at start-up, and left
+// with the component.
+struct TOpenDialog::Native {
+    ~Native() {
+        if (entered)
+            CoUninitialize();
+    }
+    const bool entered =
+        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+};
 
 namespace {
 
@@ -98,6 +107,8 @@ TOpenDialog::TOpenDialog(TComponent* Owner) : TComponent(Owner) {}
 TOpenDialog::~TOpenDialog() = default;
 
 bool TOpenDialog::Execute() {
+    if (!dialog)
+        dialog = std::make_unique<Native>();
     NameSelected events;
     IFileOpenDialog* made = nullptr;
     check(

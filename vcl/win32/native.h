@@ -58,8 +58,6 @@ struct TApplication::Native {
     // program's icon) and owns the forms, which so have no entry of their own. Minimizing
     // the main form minimizes it; restoring, activating or closing it acts on the main form.
     HWND handle = nullptr;
-    // Whether initialising made the thread's COM apartment, which the application ends.
-    bool apartment = false;
 };
 
 namespace vcl::win32 {

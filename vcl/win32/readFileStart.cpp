@@ -9,9 +9,9 @@ namespace {
 // A console (CON) is read a line at a time: a read waits until one is typed, asynchronous or
 // not, so that it could never be cancelled. Other character devices (NUL, a serial port)
 // are no console.
-bool isConsole(HANDLE file) {
+bool isConsole(HANDLE file, DWORD type) {
     DWORD mode;
-    return GetFileType(file) == FILE_TYPE_CHAR && GetConsoleMode(file, &mode);
+    return type == FILE_TYPE_CHAR && GetConsoleMode(file, &mode);
 }
 
 } // namespace
@@ -30,10 +30,11 @@ std::optional<std::size_t> readFileStart(const AnsiString& path, char* buffer, s
     OVERLAPPED read{}; // from the file's first byte
     read.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     DWORD n = 0;
-    if (read.hEvent && !isConsole(file) &&
+    const DWORD type = GetFileType(file);
+    if (read.hEvent && !isConsole(file, type) &&
         (ReadFile(file, buffer, DWORD(limit), nullptr, &read) ||
          GetLastError() == ERROR_IO_PENDING)) {
-        if (!HasOverlappedIoCompleted(&read) && GetFileType(file) != FILE_TYPE_DISK)
+        if (!HasOverlappedIoCompleted(&read) && type != FILE_TYPE_DISK)
             CancelIoEx(file, &read);
         // The count is what arrived, also when the read ended in an error or was cancelled.
         GetOverlappedResult(file, &read, &n, TRUE);
