@@ -1,6 +1,6 @@
 // Forms built from descriptions, the same on every platform: what a description may not
 // say, a missing one, an image list's strip and pictures, where controls sit and how they
-// scale, and the box that shows what a click's handler raised.
+// scale, the box that shows what a click's handler raised, and running with no main form.
 #include <doctest/doctest.h>
 
 #include <string>
@@ -353,4 +353,10 @@ TEST_CASE("what a click's handler raises is shown, and the window goes on") {
         CHECK(form.clicks == 2);
         CHECK(formDriver::isShown(form));
     }
+}
+
+// With no main form there is no window to run: the application returns at once.
+TEST_CASE("an application without a main form returns from Run at once") {
+    REQUIRE(Application->MainForm() == nullptr);
+    Application->Run();
 }
