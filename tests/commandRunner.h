@@ -13,7 +13,7 @@
 #include "tests/toolkitWarnings.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
-#include "vcl/qt/native.h"
+#include "vcl/qt/peers.h"
 
 // Runs the parse command as a user does, on the program's own main window, with files it
 // writes into a folder of its own.

@@ -9,7 +9,7 @@
 #include "tests/probeForm.h"
 #include "tests/vclTestMain.h"
 #include "vcl/formDescription.h"
-#include "vcl/qt/native.h"
+#include "vcl/qt/peers.h"
 #include "vcl/qt/treeWidget.h"
 
 namespace {

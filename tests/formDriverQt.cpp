@@ -15,7 +15,7 @@
 #include "vcl/TImageList.h"
 #include "vcl/TTreeView.h"
 #include "vcl/TWinControl.h"
-#include "vcl/qt/native.h"
+#include "vcl/qt/peers.h"
 #include "vcl/qt/treeWidget.h"
 
 namespace {
@@ -100,12 +100,13 @@ int indent(TTreeView& tree) {
 }
 
 bool showsImagesOf(TTreeView& tree, TImageList& images) {
-    return tree.Images == &images;
+    return static_cast<vcl::qt::TreeWidget&>(vcl::qt::tree(tree)).images() ==
+           &vcl::qt::pictures(images);
 }
 
 std::string pictures(TTreeView& tree, TTreeNode& node) {
     const auto icon = vcl::qt::item(node).data(0, Qt::DecorationRole).value<QIcon>();
-    const TImageList::Native& images = tree.Images->native();
+    const vcl::qt::ImageStrip& images = vcl::qt::pictures(*tree.Images);
     auto indexOf = [&](QIcon::Mode mode) {
         const QImage shown = icon.pixmap(TImageList::Width, TImageList::Height, mode).toImage();
         for (int index = 0; index < tree.Images->Count(); ++index)
@@ -117,7 +118,7 @@ std::string pictures(TTreeView& tree, TTreeNode& node) {
 }
 
 unsigned colour(TImageList& images, int index, int x, int y) {
-    return images.native().image(index).toImage().pixel(x, y) & 0xFFFFFF;
+    return vcl::qt::pictures(images).image(index).toImage().pixel(x, y) & 0xFFFFFF;
 }
 
 void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed) {

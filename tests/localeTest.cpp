@@ -8,7 +8,7 @@
 
 #include "tests/vclTestMain.h"
 #include "ui/zandrelExample.h"
-#include "vcl/qt/native.h"
+#include "vcl/qt/peers.h"
 
 class LocaleTest : public QObject {
     Q_OBJECT

@@ -13,7 +13,7 @@
 #include "tests/vclTestMain.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TTreeNode.h"
-#include "vcl/qt/native.h"
+#include "vcl/qt/peers.h"
 #include "vcl/qt/treeWidget.h"
 
 namespace {
@@ -219,7 +219,7 @@ private slots:
 
     void nodesShowTheFirstImage() {
         TTreeNode* node = form->TreeViewMain->Items().AddChild(nullptr, "a");
-        const TImageList::Native& images = form->ImageList->native();
+        const vcl::qt::ImageStrip& images = vcl::qt::pictures(*form->ImageList);
         const QImage first = images.image(0).toImage();
         QVERIFY(first != images.image(1).toImage());
         const auto icon = item(*node).data(0, Qt::DecorationRole).value<QIcon>();

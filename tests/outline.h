@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 
 #include "vcl/TTreeView.h"
-#include "vcl/qt/native.h"
+#include "vcl/qt/peers.h"
 
 // A tree as text: siblings separated by ", ", children in parentheses: "a(b, c(d))".
 inline QString outline(const QTreeWidgetItem* node) {
@@ -25,6 +25,6 @@ inline QString outline(const QTreeWidget& tree) {
     return top.join(", ");
 }
 
-inline QString outline(const TTreeView& tree) {
+inline QString outline(TTreeView& tree) {
     return outline(vcl::qt::tree(tree));
 }

@@ -7,7 +7,7 @@
 #include "tests/vclTestMain.h"
 #include "ui/zandrelExample.h"
 #include "vcl/WinMain.h"
-#include "vcl/qt/native.h"
+#include "vcl/qt/peers.h"
 
 namespace {
 

@@ -8,6 +8,10 @@
 #include "vcl/TComponent.h"
 #include "vcl/TForm.h"
 
+namespace vcl {
+class ApplicationPeer;
+}
+
 // The running program: its forms, its message loop and its error box. The layer's start-up
 // makes it, the global `Application`, before the program's entry runs, and destroys it with
 // its forms once the entry has returned.
@@ -50,14 +54,14 @@ public:
     // and never reaches the platform's code, which called the handler.
     void HandleEvent(const std::function<void()>& handler);
 
-    // The platform's part of the running program; only the backend and its tests look in.
-    struct Native;
-    Native& native() const { return *platform; }
+    // The platform's part of the running program; only the layer, its backends and their
+    // tests look in.
+    vcl::ApplicationPeer& peer() const { return *platform; }
 
 private:
     AnsiString title;
     TForm* mainForm = nullptr;
-    std::unique_ptr<Native> platform;
+    std::unique_ptr<vcl::ApplicationPeer> platform;
 };
 
 extern TApplication* Application;

@@ -1,26 +1,32 @@
 #include "vcl/TForm.h"
 
-#include <string>
-#include <string_view>
+#include <algorithm>
 
-#include "vcl/Exception.h"
-#include "vcl/formDescription.h"
-#include "vcl/platform.h"
+#include "vcl/backend.h"
 #include "vcl/scaled.h"
 
-void TForm::Load(const TPublished& published) {
-    const std::string name = published.DescriptionName();
-    const std::string_view description = vcl::programResource(name);
-    if (description.empty())
-        throw Exception("Form description " + name + " not found");
-    HoldPlacing();
-    loadFormDescription(*this, published, description, name);
-    const int screenDensity = vcl::screenPixelsPerInch();
-    if (PixelsPerInch > 0 && PixelsPerInch != screenDensity) {
-        ScaleBy(screenDensity, PixelsPerInch);
-        PixelsPerInch = screenDensity;
-    }
-    PlaceHeld();
+TForm::TForm(TComponent* Owner) : TWinControl(Owner) {
+    formFont.OnChange = [this] {
+        fontGiven = true;
+        if (auto* shown = madeWindow<vcl::FormPeer>())
+            shown->setFont(formFont);
+    };
+}
+
+void TForm::SetCaption(const AnsiString& value) {
+    caption = value;
+    if (auto* shown = madeWindow<vcl::FormPeer>())
+        shown->setCaption(value);
+}
+
+void TForm::SetTabOrder(const std::vector<TWinControl*>& controls) {
+    tabOrder = controls;
+    if (!HandleAllocated())
+        return;
+    std::vector<vcl::ControlPeer*> windows;
+    for (TWinControl* control : controls)
+        windows.push_back(&control->peer());
+    peer().setTabOrder(windows);
 }
 
 void TForm::ScaleBy(int M, int D) {
@@ -28,6 +34,35 @@ void TForm::ScaleBy(int M, int D) {
     ScaleControls(M, D);
     if (formFont.Height) {
         formFont.Height = vcl::scaled(formFont.Height, M, D);
-        applyFont();
+        formFont.Changed();
     }
+}
+
+vcl::FormPeer& TForm::peer() {
+    return static_cast<vcl::FormPeer&>(TWinControl::peer());
+}
+
+std::unique_ptr<vcl::ControlPeer> TForm::makeWindow(vcl::ControlPeer* parent) {
+    return vcl::backend().form(*this, parent);
+}
+
+void TForm::showState() {
+    vcl::FormPeer& shown = peer();
+    if (!caption.IsEmpty())
+        shown.setCaption(caption);
+    if (fontGiven)
+        shown.setFont(formFont);
+}
+
+// A control in the Tab order that the form no longer owns is left out.
+std::vector<TWinControl*> TForm::windowOrder() {
+    std::vector<TWinControl*> owned = TWinControl::windowOrder();
+    std::vector<TWinControl*> ordered;
+    for (TWinControl* control : tabOrder)
+        if (std::find(owned.begin(), owned.end(), control) != owned.end())
+            ordered.push_back(control);
+    for (TWinControl* control : owned)
+        if (std::find(ordered.begin(), ordered.end(), control) == ordered.end())
+            ordered.push_back(control);
+    return ordered;
 }

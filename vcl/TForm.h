@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "vcl/AnsiString.h"
@@ -7,6 +8,10 @@
 #include "vcl/TFont.h"
 #include "vcl/TPublished.h"
 #include "vcl/TWinControl.h"
+
+namespace vcl {
+class FormPeer;
+}
 
 // A top-level window laid out by its description: a sizeable frame with the usual title
 // bar buttons and no menu, components at absolute places, nothing anchored. Left, Top,
@@ -25,7 +30,8 @@ public:
     void SetCaption(const AnsiString& value);
     // The form's font; its controls take it whenever it changes.
     TFont* Font() { return &formFont; }
-    // Makes `controls`, in this order, the order in which Tab moves through the form.
+    // Makes `controls`, in this order, the order in which Tab moves through the form; the
+    // form's other controls follow, in the order they were made.
     void SetTabOrder(const std::vector<TWinControl*>& controls);
 
     // Scales its size, its controls and its font by M / D; it stays where it is.
@@ -35,9 +41,20 @@ public:
     int PixelsPerInch = 96;
     int TextHeight = 13;
 
-private:
-    // Gives the window, and so its controls, the font as `formFont` describes it.
-    void applyFont();
+    // The form's window, made now when it is not yet; only the layer, its backends and their
+    // tests look in.
+    vcl::FormPeer& peer();
 
+protected:
+    std::unique_ptr<vcl::ControlPeer> makeWindow(vcl::ControlPeer* parent) override;
+    void showState() override;
+    // Its controls in Tab order, then the others: each joins the Tab order as its window is made.
+    std::vector<TWinControl*> windowOrder() override;
+
+private:
+    AnsiString caption;
     TFont formFont;
+    // Whether the font was set whole, and is so the window's.
+    bool fontGiven = false;
+    std::vector<TWinControl*> tabOrder;
 };

@@ -5,6 +5,10 @@
 #include "vcl/AnsiString.h"
 #include "vcl/TComponent.h"
 
+namespace vcl {
+class ImageListPeer;
+}
+
 // Pictures of 16 x 16 pixels, read from one strip in which they stand side by side.
 class TImageList : public TComponent {
 public:
@@ -21,15 +25,11 @@ public:
 
     int Count() const;
 
-    // The pictures as its backend has them; only the backend and its tests look in.
-    struct Native;
-    Native& native() const { return *pictures; }
+    // The pictures as the platform has them, made now when they are not yet; only the
+    // layer, its backends and their tests look in.
+    vcl::ImageListPeer& peer();
 
 private:
-    // Takes the pictures of the strip `resource`; false, keeping those it has, when there is
-    // no such picture or it is not a row of pictures.
-    bool loadStrip(const AnsiString& resource);
-
     AnsiString bitmap;
-    std::unique_ptr<Native> pictures;
+    std::unique_ptr<vcl::ImageListPeer> pictures;
 };

@@ -5,6 +5,10 @@
 #include "vcl/AnsiString.h"
 #include "vcl/TComponent.h"
 
+namespace vcl {
+class OpenDialogPeer;
+}
+
 // The open-file dialog: every file listed, the platform's default options.
 class TOpenDialog : public TComponent {
 public:
@@ -19,7 +23,6 @@ public:
     AnsiString FileName;
 
 private:
-    // What the backend keeps of the dialog between commands.
-    struct Native;
-    std::unique_ptr<Native> dialog;
+    // Made with the first command, and kept.
+    std::unique_ptr<vcl::OpenDialogPeer> dialog;
 };

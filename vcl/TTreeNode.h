@@ -4,18 +4,21 @@
 // until the tree is cleared. The user can edit its label in place.
 class TTreeNode {
 public:
+    // Made by its tree only, under `parent`, or at the top level when that is null.
+    explicit TTreeNode(TTreeNode* parent) : parent(parent) {}
     TTreeNode(const TTreeNode&) = delete;
     TTreeNode& operator=(const TTreeNode&) = delete;
 
     // The node this one was added under; null at the top level.
-    TTreeNode* GetParent() const;
+    TTreeNode* GetParent() const { return parent; }
 
     // The pictures of its tree's images it shows, normally and while selected.
     int ImageIndex = 0;
     int SelectedIndex = 0;
 
-protected:
-    // Made and destroyed by its tree's backend only.
-    TTreeNode() = default;
-    ~TTreeNode() = default;
+    // What the tree's window keeps to find the node's item again; only the backend looks in.
+    void* item = nullptr;
+
+private:
+    TTreeNode* parent;
 };

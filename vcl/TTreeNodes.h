@@ -1,8 +1,10 @@
 #pragma once
 
-#include "vcl/AnsiString.h"
+#include <deque>
 
-class TTreeNode;
+#include "vcl/AnsiString.h"
+#include "vcl/TTreeNode.h"
+
 class TTreeView;
 
 // The nodes of a TTreeView, which owns them.
@@ -14,7 +16,8 @@ public:
     // Removes and destroys every node.
     void Clear();
     // Appends a node labelled `text` as the last child of `parent`, or as the last
-    // top-level node when `parent` is null, and returns it.
+    // top-level node when `parent` is null, and returns it. The tree's window is made for it
+    // when it is not yet.
     TTreeNode* AddChild(TTreeNode* parent, const AnsiString& text);
 
 private:
@@ -22,4 +25,6 @@ private:
     explicit TTreeNodes(TTreeView& view) : view(view) {}
 
     TTreeView& view;
+    // A deque keeps their addresses as it grows.
+    std::deque<TTreeNode> nodes;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
+#include "vcl/backend.h"
 #include "vcl/descriptionReader.h"
 
 namespace vcl::description {
@@ -177,4 +179,19 @@ void DescriptionReader::setComponentProperties(const Created& created) {
 void loadFormDescription(TForm& form, const TPublished& published, std::string_view description,
                          const AnsiString& where) {
     vcl::description::DescriptionReader(form, published, where).load(description);
+}
+
+// Here, beside the reader, rather than with the form: the reader knows the form, which
+// knows nothing of the reader.
+void TForm::Load(const TPublished& published) {
+    const std::string name = published.DescriptionName();
+    const std::string_view description = vcl::backend().programResource(name);
+    if (description.empty())
+        throw Exception("Form description " + name + " not found");
+    loadFormDescription(*this, published, description, name);
+    const int screenDensity = vcl::backend().screenPixelsPerInch();
+    if (PixelsPerInch > 0 && PixelsPerInch != screenDensity) {
+        ScaleBy(screenDensity, PixelsPerInch);
+        PixelsPerInch = screenDensity;
+    }
 }

@@ -2,10 +2,10 @@
 // what the platform hands an entry.
 #include "vcl/TApplication.h"
 #include "vcl/WinMain.h"
-#include "vcl/platform.h"
+#include "vcl/backend.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
-    vcl::EntryArguments entry = vcl::startEntry();
+    vcl::EntryArguments entry = vcl::backend().startEntry(desktopFileName);
     return WinMain(entry.instance, nullptr, entry.commandLine.data(), entry.show);
 }

@@ -7,7 +7,11 @@
 
 namespace vcl::qt {
 
-TreeWidget::TreeWidget(QWidget* parent) : QTreeWidget(parent) {
+std::unique_ptr<TreePeer> Backend::tree(TTreeView& tree, ControlPeer* parent) {
+    return std::make_unique<TreeWidget>(tree, widget(parent));
+}
+
+TreeWidget::TreeWidget(TTreeView& view, QWidget* parent) : WindowPeer(view, parent) {
     setColumnCount(1);
     setHeaderHidden(true);
     // The one column is as wide as its widest row, so deep nodes scroll into view sideways.
@@ -19,6 +23,20 @@ TreeWidget::TreeWidget(QWidget* parent) : QTreeWidget(parent) {
     // A double-click opens or closes a node; F2, or a second click on the selected node,
     // edits its label.
     setEditTriggers(EditKeyPressed | SelectedClicked);
+}
+
+void TreeWidget::setImages(ImageListPeer* images) {
+    pictures = static_cast<const ImageStrip*>(images);
+    viewport()->update();
+}
+
+void TreeWidget::add(TTreeNode& node, const AnsiString& text) {
+    auto* made = new TreeItem(node, text);
+    node.item = static_cast<QTreeWidgetItem*>(made);
+    if (const TTreeNode* parent = node.GetParent())
+        item(*parent).addChild(made);
+    else
+        addTopLevelItem(made);
 }
 
 bool TreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -48,8 +66,8 @@ QVariant TreeItem::data(int column, int role) const {
     if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
         return toQString(label);
     if (role == Qt::DecorationRole && column == 0)
-        if (auto* tree = static_cast<TreeWidget*>(treeWidget()); tree && tree->view().Images)
-            return tree->view().Images->native().icon(ImageIndex, SelectedIndex);
+        if (auto* tree = static_cast<TreeWidget*>(treeWidget()); tree && tree->images())
+            return tree->images()->icon(node.ImageIndex, node.SelectedIndex);
     return QTreeWidgetItem::data(column, role);
 }
 

@@ -5,17 +5,22 @@
 #include "vcl/AnsiString.h"
 #include "vcl/TTreeNode.h"
 #include "vcl/TTreeView.h"
-#include "vcl/qt/native.h"
+#include "vcl/qt/peers.h"
 
 namespace vcl::qt {
 
 // A tree's window: one column without a header, as wide as its widest row.
-class TreeWidget : public QTreeWidget, public TWinControl::Native {
+class TreeWidget final : public WindowPeer<TreePeer, QTreeWidget> {
 public:
-    explicit TreeWidget(QWidget* parent);
+    TreeWidget(TTreeView& view, QWidget* parent);
 
-    QWidget& widget() override { return *this; }
-    TTreeView& view() const { return static_cast<TTreeView&>(*control); }
+    void setIndent(int indent) override { setIndentation(indent); }
+    void setImages(ImageListPeer* images) override;
+    void add(TTreeNode& node, const AnsiString& text) override;
+    void clear() override { QTreeWidget::clear(); }
+
+    // The pictures its items show; null for none.
+    const ImageStrip* images() const { return pictures; }
 
     // Scrolls both ways until the node at `index` is in view.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -27,25 +32,25 @@ protected:
     // A row whose label changed measures the column again, as rows added and removed do.
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
+
+private:
+    const ImageStrip* pictures = nullptr;
 };
 
-// A node, as its tree's item. It keeps its label as the UTF-8 it was given and answers it,
-// and its pictures from the tree's images, when the view asks: a large tree so costs no
+// A node's item. It keeps its label as the UTF-8 it was given and answers it, and its
+// node's pictures from the tree's images, when the view asks: a large tree so costs no
 // conversion and no stored value per node as it is filled.
-class TreeItem : public QTreeWidgetItem, public TTreeNode {
+class TreeItem final : public QTreeWidgetItem {
 public:
-    explicit TreeItem(const AnsiString& text) : label(text) {}
+    TreeItem(const TTreeNode& node, const AnsiString& text) : node(node), label(text) {}
 
     QVariant data(int column, int role) const override;
     // Keeps a label the user has edited.
     void setData(int column, int role, const QVariant& value) override;
 
 private:
+    const TTreeNode& node;
     AnsiString label;
 };
-
-inline QTreeWidgetItem& item(TTreeNode& node) {
-    return static_cast<TreeItem&>(node);
-}
 
 } // namespace vcl::qt

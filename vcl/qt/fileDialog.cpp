@@ -1,5 +1,3 @@
-#include "vcl/TOpenDialog.h"
-
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QHeaderView>
@@ -10,8 +8,7 @@
 #include <QStyleOptionHeader>
 #include <QTreeView>
 
-#include "vcl/qt/native.h"
-#include "vcl/qt/qtString.h"
+#include "vcl/qt/peers.h"
 
 namespace {
 
@@ -80,12 +77,11 @@ public:
     }
 };
 
-} // namespace
-
 // The dialog, made once: setting up its views, models and pictures costs far more than
 // showing it. The types outlive the dialog that uses them.
-struct TOpenDialog::Native {
-    explicit Native(QWidget* owner) : dialog(owner) {
+class OpenDialog final : public vcl::OpenDialogPeer {
+public:
+    explicit OpenDialog(QWidget* owner) : dialog(owner) {
         // The platform's own title; a native dialog would otherwise show none.
         dialog.setWindowTitle(QFileDialog::tr("Open"));
         dialog.setIconProvider(&types);
@@ -93,31 +89,31 @@ struct TOpenDialog::Native {
             withoutHeadingPictures(*details);
     }
 
+    std::optional<AnsiString> execute(const AnsiString& file) override {
+        // The file last confirmed, chosen again: the dialog shows its folder and its name, and
+        // no file selected for an earlier command goes with a name the user types now.
+        // Setting the name anew also empties the name field's undo history, which would
+        // otherwise keep every key typed into it for as long as the program runs.
+        if (!file.IsEmpty())
+            dialog.selectFile(toQString(file));
+        // The name shown selected, as the platform's dialogs show it: what the user types
+        // replaces it.
+        if (name)
+            name->selectAll();
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return toAnsiString(dialog.selectedFiles().value(0));
+    }
+
+private:
     TypeByName types;
     FileDialog dialog;
     // The field the user types the file's name or path into.
     QLineEdit* const name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 };
 
-TOpenDialog::TOpenDialog(TComponent* Owner) : TComponent(Owner) {}
+} // namespace
 
-TOpenDialog::~TOpenDialog() = default;
-
-bool TOpenDialog::Execute() {
-    if (!dialog)
-        dialog = std::make_unique<Native>(vcl::qt::parentFor(Owner()));
-    // The file last confirmed, chosen again: the dialog shows its folder and its name, and
-    // no file selected for an earlier command goes with a name the user types now. Setting
-    // the name anew also empties the name field's undo history, which would otherwise keep
-    // every key typed into it for as long as the program runs.
-    if (!FileName.IsEmpty())
-        dialog->dialog.selectFile(toQString(FileName));
-    // The name shown selected, as the platform's dialogs show it: what the user types
-    // replaces it.
-    if (dialog->name)
-        dialog->name->selectAll();
-    if (dialog->dialog.exec() != QDialog::Accepted)
-        return false;
-    FileName = toAnsiString(dialog->dialog.selectedFiles().value(0));
-    return true;
+std::unique_ptr<vcl::OpenDialogPeer> vcl::qt::Backend::openDialog(ControlPeer* owner) {
+    return std::make_unique<OpenDialog>(widget(owner));
 }

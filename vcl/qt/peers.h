@@ -1,0 +1,109 @@
+#pragma once
+
+// The Qt backend's peers, as the backend's own files and its tests reach them.
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "vcl/TImageList.h"
+#include "vcl/TTreeNode.h"
+#include "vcl/TWinControl.h"
+#include "vcl/backend.h"
+#include "vcl/qt/qtString.h"
+
+namespace vcl::qt {
+
+// The backend's factory and services; each member is defined beside the peer it makes.
+class Backend final : public vcl::Backend {
+public:
+    std::unique_ptr<ApplicationPeer> application(int& argc, char** argv) override;
+    std::unique_ptr<FormPeer> form(TForm& form, ControlPeer* owner) override;
+    std::unique_ptr<ButtonPeer> button(TBitBtn& button, ControlPeer* parent) override;
+    std::unique_ptr<TreePeer> tree(TTreeView& tree, ControlPeer* parent) override;
+    std::unique_ptr<ImageListPeer> imageList() override;
+    std::unique_ptr<OpenDialogPeer> openDialog(ControlPeer* owner) override;
+    std::string_view programResource(const std::string& name) override;
+    int screenPixelsPerInch() override;
+    EntryArguments startEntry(const char* desktopFileName) override;
+    std::optional<std::size_t> readFileStart(const AnsiString& path, char* buffer,
+                                             std::size_t limit) override;
+};
+
+// Every window of this backend is a widget, and knows the control it is the window of.
+class Window {
+public:
+    explicit Window(TWinControl& control) : control(control) {}
+    virtual ~Window() = default;
+
+    TWinControl& control;
+};
+
+// A control's window: a `Widget` that is the control's peer, a `Peer`.
+template <class Peer, class Widget> class WindowPeer : public Widget, public Peer, public Window {
+public:
+    template <class... Arguments>
+    explicit WindowPeer(TWinControl& control, Arguments&&... arguments)
+        : Widget(std::forward<Arguments>(arguments)...), Window(control) {}
+
+    void place(int left, int top, int width, int height) override {
+        Widget::setGeometry(left, top, width, height);
+    }
+    void setAccessibleName(const AnsiString& name) override {
+        Widget::setAccessibleName(toQString(name));
+    }
+};
+
+// The widget that a peer of this backend is; null for none.
+inline QWidget* widget(ControlPeer* peer) {
+    return peer ? &dynamic_cast<QWidget&>(*peer) : nullptr;
+}
+// A control's widget, made now when it is not yet.
+inline QWidget& widget(TWinControl& control) {
+    return *widget(&control.peer());
+}
+inline QPushButton& button(TWinControl& button) {
+    return static_cast<QPushButton&>(widget(button));
+}
+inline QTreeWidget& tree(TWinControl& tree) {
+    return static_cast<QTreeWidget&>(widget(tree));
+}
+
+// The control whose widget `widget` is; null for any other widget.
+inline TWinControl* controlOf(QWidget* widget) {
+    auto* window = dynamic_cast<Window*>(widget);
+    return window ? &window->control : nullptr;
+}
+
+// An image list's pictures.
+class ImageStrip final : public ImageListPeer {
+public:
+    bool load(const AnsiString& resource, int width, int height) override;
+    int count() const override { return int(images.size()); }
+
+    // The picture at `index`; a null one for an index out of range.
+    QPixmap image(int index) const;
+    // Shows picture `normal`, and picture `selected` while selected; a missing one shows
+    // nothing. Made once for each pair: trees ask for it on every paint.
+    const QIcon& icon(int normal, int selected) const;
+
+private:
+    std::vector<QPixmap> images;
+    mutable std::map<std::pair<int, int>, QIcon> icons;
+};
+
+inline const ImageStrip& pictures(TImageList& images) {
+    return static_cast<const ImageStrip&>(images.peer());
+}
+
+// The item that stands for `node` in its tree's widget.
+inline QTreeWidgetItem& item(const TTreeNode& node) {
+    return *static_cast<QTreeWidgetItem*>(node.item);
+}
+
+} // namespace vcl::qt
