@@ -24,7 +24,7 @@
 #include "tests/fileDialogDriver.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
-#include "vcl/qt/native.h"
+#include "vcl/qt/peers.h"
 
 namespace {
 

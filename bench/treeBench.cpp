@@ -19,7 +19,7 @@
 #include "tree/myParser.h"
 #include "vcl/TImageList.h"
 #include "vcl/TTreeView.h"
-#include "vcl/qt/native.h"
+#include "vcl/qt/peers.h"
 
 namespace {
 

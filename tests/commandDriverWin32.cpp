@@ -15,7 +15,7 @@
 #include "tests/windows/wideText.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
-#include "vcl/win32/native.h"
+#include "vcl/win32/peers.h"
 
 namespace {
 

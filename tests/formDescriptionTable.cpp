@@ -3,6 +3,7 @@
 // scale, the box that shows what a click's handler raised, and running with no main form.
 #include <doctest/doctest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -295,18 +296,84 @@ TEST_CASE("an image list keeps its strip when another cannot be had") {
     CHECK(list.Count() == 2);
 }
 
-// Made in code, with no place given: the control tells the place it is shown at, and a move
-// keeps its size.
-TEST_CASE("a control tells the place it is shown at before it is given one") {
+// Made in code, with no place given: on every platform a control starts at the top left
+// with no size, and a move keeps its size.
+TEST_CASE("a control made in code starts at 0,0 and 0 x 0") {
     TFormProbe form(nullptr);
     loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
     auto& button = *new TBitBtn(&form); // the form's to destroy
-    const std::string size =
-        " " + std::to_string(button.Width()) + "x" + std::to_string(button.Height());
-    CHECK(formDriver::place(button) ==
-          std::to_string(button.Left()) + "," + std::to_string(button.Top()) + size);
+    CHECK(formDriver::place(button) == "0,0 0x0");
     button.SetLeft(7);
-    CHECK(formDriver::place(button) == "7," + std::to_string(button.Top()) + size);
+    CHECK(formDriver::place(button) == "7,0 0x0");
+}
+
+// A form and its controls made in code, told everything before any window is made: each
+// window shows what its control was told once it is made, and each change after at once.
+TEST_CASE("a window shows what its control was told before it was made, and every change") {
+    struct Parts {
+        TFormProbe form{nullptr};
+        TTreeView& tree = *new TTreeView(&form);
+        TBitBtn& button = *new TBitBtn(&form);
+        TImageList& images = *new TImageList(&form);
+    };
+    const auto yesNo = [](bool shown) { return std::string(shown ? "yes" : "no"); };
+    const struct {
+        std::string row;
+        std::function<void(Parts&, int told)> tell;
+        std::function<std::string(Parts&)> shown;
+        std::string first, then;
+    } rows[] = {
+        {"a form's caption", [](Parts& p, int told) { p.form.SetCaption(told ? "Then" : "First"); },
+         [](Parts& p) { return formDriver::caption(p.form); }, "First", "Then"},
+        {"a form's place", [](Parts& p, int told) { p.form.SetBounds(100 + told, 50, 200, 120); },
+         [](Parts& p) { return formDriver::outerPlace(p.form); }, "100,50 200x120",
+         "101,50 200x120"},
+        {"a form's font",
+         [](Parts& p, int told) {
+             p.form.Font()->Name = "No Such Family";
+             p.form.Font()->Height = told ? -15 : -13;
+             p.form.Font()->Changed();
+         },
+         [](Parts& p) { return formDriver::font(p.button); }, "13 px No Such Family",
+         "15 px No Such Family"},
+        {"a form's Tab order",
+         [](Parts& p, int told) {
+             p.form.SetTabOrder(told ? std::vector<TWinControl*>{&p.tree, &p.button}
+                                     : std::vector<TWinControl*>{&p.button, &p.tree});
+         },
+         [](Parts& p) {
+             return std::string(formDriver::firstInTabOrder(p.form) == &p.tree ? "tree" : "button");
+         },
+         "button", "tree"},
+        {"a control's place", [](Parts& p, int told) { p.button.SetBounds(5, 6, 70 + told, 20); },
+         [](Parts& p) { return formDriver::place(p.button); }, "5,6 70x20", "5,6 71x20"},
+        {"a control's name for screen readers",
+         [](Parts& p, int told) { p.tree.SetAccessibleName(told ? "Then" : "First"); },
+         [](Parts& p) { return formDriver::accessibleName(p.tree); }, "First", "Then"},
+        {"a button's caption",
+         [](Parts& p, int told) { p.button.SetCaption(told ? "Then" : "First"); },
+         [](Parts& p) { return formDriver::caption(p.button); }, "First", "Then"},
+        {"a button's glyph",
+         [](Parts& p, int told) { p.button.SetKind(told ? bkCustom : bkRetry); },
+         [&](Parts& p) { return yesNo(formDriver::hasGlyph(p.button)); }, "yes", "no"},
+        {"a tree's indent", [](Parts& p, int told) { p.tree.SetIndent(told ? 31 : 25); },
+         [](Parts& p) { return std::to_string(formDriver::indent(p.tree)); }, "25", "31"},
+        {"a tree's images",
+         [](Parts& p, int told) { p.tree.SetImages(told ? nullptr : &p.images); },
+         [&](Parts& p) { return yesNo(formDriver::showsImagesOf(p.tree, p.images)); }, "yes", "no"},
+    };
+    for (const auto& row : rows) {
+        INFO(row.row);
+        Parts parts;
+        parts.images.SetBitmap("IMAGELIST");
+        parts.button.SetBounds(5, 6, 70, 20);
+        parts.tree.SetBounds(80, 6, 100, 60);
+        row.tell(parts, 0);
+        REQUIRE(!parts.form.HandleAllocated());
+        CHECK(row.shown(parts) == row.first);
+        row.tell(parts, 1);
+        CHECK(row.shown(parts) == row.then);
+    }
 }
 
 TEST_CASE("a missing description is reported") {

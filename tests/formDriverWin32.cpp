@@ -14,7 +14,7 @@
 #include "vcl/TImageList.h"
 #include "vcl/TTreeView.h"
 #include "vcl/TWinControl.h"
-#include "vcl/win32/native.h"
+#include "vcl/win32/peers.h"
 
 namespace {
 
@@ -148,13 +148,13 @@ int indent(TTreeView& tree) {
 
 bool showsImagesOf(TTreeView& tree, TImageList& images) {
     return SendMessageW(vcl::win32::handle(tree), TVM_GETIMAGELIST, TVSIL_NORMAL, 0) ==
-           LRESULT(images.native().handle);
+           LRESULT(vcl::win32::imageList(images));
 }
 
 std::string pictures(TTreeView& tree, TTreeNode& node) {
     TVITEMW item{};
     item.mask = TVIF_HANDLE | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-    item.hItem = static_cast<vcl::win32::TreeNode&>(node).item;
+    item.hItem = vcl::win32::item(node);
     if (!SendMessageW(vcl::win32::handle(tree), TVM_GETITEMW, 0, LPARAM(&item)))
         return "no such node";
     return std::to_string(item.iImage) + "/" + std::to_string(item.iSelectedImage);
@@ -172,7 +172,7 @@ unsigned colour(TImageList& images, int index, int x, int y) {
     HDC canvas = CreateCompatibleDC(nullptr);
     HBITMAP picture = CreateDIBSection(canvas, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ before = SelectObject(canvas, picture);
-    ImageList_Draw(images.native().handle, index, canvas, 0, 0, ILD_NORMAL);
+    ImageList_Draw(vcl::win32::imageList(images), index, canvas, 0, 0, ILD_NORMAL);
     GdiFlush();
     const unsigned drawn = static_cast<const DWORD*>(bits)[y * TImageList::Width + x] & 0xFFFFFF;
     SelectObject(canvas, before);
@@ -184,8 +184,7 @@ unsigned colour(TImageList& images, int index, int x, int y) {
 // The keys go to the tree and its editor as the message loop would hand them on.
 void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed) {
     HWND window = vcl::win32::handle(tree);
-    SendMessageW(window, TVM_SELECTITEM, TVGN_CARET,
-                 LPARAM(static_cast<vcl::win32::TreeNode&>(node).item));
+    SendMessageW(window, TVM_SELECTITEM, TVGN_CARET, LPARAM(vcl::win32::item(node)));
     SetFocus(window);
     SendMessageW(window, WM_KEYDOWN, VK_F2, 0);
     auto editor = reinterpret_cast<HWND>(SendMessageW(window, TVM_GETEDITCONTROL, 0, 0));
@@ -199,7 +198,7 @@ void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed) {
 }
 
 std::string label(TTreeView& tree, TTreeNode& node) {
-    return itemText(vcl::win32::handle(tree), static_cast<vcl::win32::TreeNode&>(node).item);
+    return itemText(vcl::win32::handle(tree), vcl::win32::item(node));
 }
 
 std::vector<std::string> click(TBitBtn& button) {

@@ -10,7 +10,7 @@ TImageList::TImageList(TComponent* Owner) : TComponent(Owner) {}
 TImageList::~TImageList() = default;
 
 void TImageList::SetBitmap(const AnsiString& resource) {
-    if (!peer().load(resource, Width, Height))
+    if (!peer().load(resource))
         throw Exception("Image strip " + std::string(resource.c_str()) +
                         " is missing or not a row of " + std::to_string(Width) + " x " +
                         std::to_string(Height) + " pictures");

@@ -96,13 +96,13 @@ public:
     virtual void clear() = 0;
 };
 
-// Pictures of one size, cut from a strip in which they stand side by side.
+// Pictures of TImageList's size, cut from a strip in which they stand side by side.
 class ImageListPeer {
 public:
     virtual ~ImageListPeer() = default;
-    // Takes the pictures of the strip the program carries as `resource`, each `width` x
-    // `height`; false, keeping those it has, when there is none or it is not a row of them.
-    virtual bool load(const AnsiString& resource, int width, int height) = 0;
+    // Takes the pictures of the strip the program carries as `resource`; false, keeping those
+    // it has, when there is none or it is not a row of them.
+    virtual bool load(const AnsiString& resource) = 0;
     virtual int count() const = 0;
 };
 

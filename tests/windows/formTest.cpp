@@ -14,7 +14,7 @@
 #include "tests/formDriver.h"
 #include "tests/probeForm.h"
 #include "vcl/TApplication.h"
-#include "vcl/win32/native.h"
+#include "vcl/win32/peers.h"
 
 // The probe, described for a denser screen than this one.
 class TFormDense : public TFormProbe {
@@ -43,12 +43,12 @@ TEST_CASE("aFormHasASizeableFrame") {
 TEST_CASE("theFormAndTheTaskbarEntryShowTheProgramsIcon") {
     Application->Initialize();
     TFormProbe form(nullptr);
-    for (HWND window : {vcl::win32::handle(form), Application->native().handle}) {
+    for (HWND window : {vcl::win32::handle(form), vcl::win32::applicationWindow()}) {
         REQUIRE(GetClassLongPtrW(window, GCLP_HICON) != 0);
         REQUIRE(GetClassLongPtrW(window, GCLP_HICONSM) != 0);
     }
     Application->Initialize();
-    REQUIRE_EQ(GetWindow(vcl::win32::handle(form), GW_OWNER), Application->native().handle);
+    REQUIRE_EQ(GetWindow(vcl::win32::handle(form), GW_OWNER), vcl::win32::applicationWindow());
 }
 
 // A control's window goes with it: a button taken off its form, and the form itself.
@@ -121,7 +121,7 @@ TEST_CASE("aButtonsGlyphIsShownAtItsOwnSizeAndGoesWithIt") {
 TEST_CASE("thePicturesHaveAMask") {
     TFormProbe form(nullptr);
     form.Load(TFormProbe::published);
-    HIMAGELIST pictures = form.Tree->Images->native().handle;
+    HIMAGELIST pictures = vcl::win32::imageList(*form.Tree->Images);
     IMAGEINFO picture{};
     REQUIRE(ImageList_GetImageInfo(pictures, 0, &picture));
     REQUIRE(picture.hbmMask != nullptr);

@@ -7,7 +7,8 @@ std::unique_ptr<ImageListPeer> Backend::imageList() {
     return std::make_unique<ImageStrip>();
 }
 
-bool ImageStrip::load(const AnsiString& resource, int width, int height) {
+bool ImageStrip::load(const AnsiString& resource) {
+    constexpr int width = TImageList::Width, height = TImageList::Height;
     const QPixmap strip = resourcePicture(QStringLiteral(":/") + toQString(resource));
     if (strip.isNull() || strip.height() != height || strip.width() % width != 0)
         return false;

@@ -83,7 +83,7 @@ inline TWinControl* controlOf(QWidget* widget) {
 // An image list's pictures.
 class ImageStrip final : public ImageListPeer {
 public:
-    bool load(const AnsiString& resource, int width, int height) override;
+    bool load(const AnsiString& resource) override;
     int count() const override { return int(images.size()); }
 
     // The picture at `index`; a null one for an index out of range.

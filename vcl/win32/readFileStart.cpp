@@ -1,7 +1,4 @@
-#include "vcl/readFileStart.h"
-
-#include <windows.h>
-
+#include "vcl/win32/peers.h"
 #include "vcl/win32/wideString.h"
 
 namespace {
@@ -21,7 +18,8 @@ bool isConsole(HANDLE file, DWORD type) {
 // cancelled and gives what arrived, possibly nothing; a console is not read at all and gives
 // nothing. The file is shared as the C runtime shares it: others may go on reading, writing
 // or deleting it.
-std::optional<std::size_t> readFileStart(const AnsiString& path, char* buffer, std::size_t limit) {
+std::optional<std::size_t> vcl::win32::Backend::readFileStart(const AnsiString& path, char* buffer,
+                                                              std::size_t limit) {
     HANDLE file = CreateFileW(toWide(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);

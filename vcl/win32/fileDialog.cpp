@@ -1,5 +1,3 @@
-#include "vcl/TOpenDialog.h"
-
 #include <windows.h>
 
 #include <dlgs.h>
@@ -10,20 +8,8 @@
 #include <string>
 
 #include "vcl/Exception.h"
-#include "vcl/win32/native.h"
+#include "vcl/win32/peers.h"
 #include "vcl/win32/wideString.h"
-
-// The platform's dialog is made anew for each command. What is kept is the thread's COM
-// apartment that it lives in, entered with the first command, not at start-up, and left
-// with the component.
-struct TOpenDialog::Native {
-    ~Native() {
-        if (entered)
-            CoUninitialize();
-    }
-    const bool entered =
-        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
-};
 
 namespace {
 
@@ -100,15 +86,28 @@ public:
     }
 };
 
-} // namespace
+// The platform's dialog is made anew for each command. What is kept is the thread's COM
+// apartment that it lives in, entered with the first command, not at start-up, and left
+// with the component.
+class OpenDialog final : public vcl::OpenDialogPeer {
+public:
+    explicit OpenDialog(vcl::ControlPeer* owner) : owner(owner) {}
+    ~OpenDialog() override {
+        if (entered)
+            CoUninitialize();
+    }
+    OpenDialog(const OpenDialog&) = delete;
+    OpenDialog& operator=(const OpenDialog&) = delete;
 
-TOpenDialog::TOpenDialog(TComponent* Owner) : TComponent(Owner) {}
+    std::optional<AnsiString> execute(const AnsiString& file) override;
 
-TOpenDialog::~TOpenDialog() = default;
+private:
+    vcl::ControlPeer* const owner;
+    const bool entered =
+        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+};
 
-bool TOpenDialog::Execute() {
-    if (!dialog)
-        dialog = std::make_unique<Native>();
+std::optional<AnsiString> OpenDialog::execute(const AnsiString& file) {
     NameSelected events;
     IFileOpenDialog* made = nullptr;
     check(
@@ -121,17 +120,14 @@ bool TOpenDialog::Execute() {
     check(dialog->GetOptions(&options));
     check(dialog->SetOptions((options | FOS_FORCEFILESYSTEM) &
                              ~(FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST)));
-    if (!FileName.IsEmpty())
-        showOn(*dialog, toWide(FileName));
-    HWND owner = nullptr;
-    if (auto* form = dynamic_cast<TWinControl*>(Owner()))
-        owner = vcl::win32::handle(*form);
+    if (!file.IsEmpty())
+        showOn(*dialog, toWide(file));
     DWORD advised;
     check(dialog->Advise(&events, &advised));
-    const HRESULT shown = dialog->Show(owner);
+    const HRESULT shown = dialog->Show(owner ? vcl::win32::windowOf(owner)->handle : nullptr);
     dialog->Unadvise(advised);
     if (shown == HRESULT_FROM_WIN32(ERROR_CANCELLED))
-        return false;
+        return std::nullopt;
     check(shown);
     IShellItem* result = nullptr;
     check(dialog->GetResult(&result));
@@ -139,6 +135,11 @@ bool TOpenDialog::Execute() {
     wchar_t* path = nullptr;
     check(chosen->GetDisplayName(SIGDN_FILESYSPATH, &path));
     const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> held(path, CoTaskMemFree);
-    FileName = fromWide(path);
-    return true;
+    return fromWide(path);
+}
+
+} // namespace
+
+std::unique_ptr<vcl::OpenDialogPeer> vcl::win32::Backend::openDialog(ControlPeer* owner) {
+    return std::make_unique<OpenDialog>(owner);
 }

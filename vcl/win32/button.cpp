@@ -1,11 +1,11 @@
-#include "vcl/TBitBtn.h"
-
 #include <cstring>
 #include <string_view>
 
-#include "vcl/platform.h"
-#include "vcl/win32/native.h"
+#include "vcl/TBitBtn.h"
+#include "vcl/win32/peers.h"
 #include "vcl/win32/wideString.h"
+
+namespace vcl::win32 {
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 // data: as an icon resource its picture would share its number with the first picture of the
 // program's own icon (windres numbers the pictures of each resource script from 1).
 HICON retryGlyph() {
-    const std::string_view file = vcl::programResource("RETRYGLYPH");
+    const std::string_view file = backend().programResource("RETRYGLYPH");
     // After the file's header, its one directory entry: the picture's size and place.
     DWORD size, offset;
     if (file.size() < 22)
@@ -28,9 +28,10 @@ HICON retryGlyph() {
 }
 
 // A button's window, and the glyph it shows.
-struct ButtonWindow : TWinControl::Native {
-    explicit ButtonWindow(TBitBtn& button)
-        : Native(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), button(button) {}
+class ButtonWindow final : public WindowPeer<ButtonPeer> {
+public:
+    ButtonWindow(TBitBtn& button, ControlPeer* parent)
+        : WindowPeer(button, parent, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), button(button) {}
     ~ButtonWindow() override {
         if (glyph)
             DestroyIcon(glyph);
@@ -41,25 +42,28 @@ struct ButtonWindow : TWinControl::Native {
             button.Click();
     }
 
+    void setCaption(const AnsiString& caption) override {
+        SetWindowTextW(handle, toWide(caption).c_str());
+    }
+
+    // A button shows a picture beside its caption with the common controls of version 6.
+    void setKind(TBitBtnKind kind) override {
+        HICON shown = kind == bkRetry ? retryGlyph() : nullptr;
+        SendMessageW(handle, BM_SETIMAGE, IMAGE_ICON, LPARAM(shown));
+        if (glyph)
+            DestroyIcon(glyph);
+        glyph = shown;
+    }
+
+private:
     TBitBtn& button;
     HICON glyph = nullptr;
 };
 
 } // namespace
 
-TBitBtn::TBitBtn(TComponent* Owner) : TWinControl(Owner, std::make_unique<ButtonWindow>(*this)) {}
-
-void TBitBtn::SetCaption(const AnsiString& value) {
-    SetWindowTextW(vcl::win32::handle(*this), toWide(value).c_str());
+std::unique_ptr<ButtonPeer> Backend::button(TBitBtn& button, ControlPeer* parent) {
+    return std::make_unique<ButtonWindow>(button, parent);
 }
 
-void TBitBtn::SetKind(TBitBtnKind value) {
-    kind = value;
-    auto& window = static_cast<ButtonWindow&>(native());
-    // A button shows a picture beside its caption with the common controls of version 6.
-    HICON shown = kind == bkRetry ? retryGlyph() : nullptr;
-    SendMessageW(vcl::win32::handle(*this), BM_SETIMAGE, IMAGE_ICON, LPARAM(shown));
-    if (window.glyph)
-        DestroyIcon(window.glyph);
-    window.glyph = shown;
-}
+} // namespace vcl::win32
