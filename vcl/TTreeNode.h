@@ -4,7 +4,8 @@
 // until the tree is cleared. The user can edit its label in place.
 class TTreeNode {
 public:
-    // Made by its tree only, under `parent`, or at the top level when that is null.
+    // Made by its tree's window only, with the item that holds it, under `parent`, or at the
+    // top level when that is null.
     explicit TTreeNode(TTreeNode* parent) : parent(parent) {}
     TTreeNode(const TTreeNode&) = delete;
     TTreeNode& operator=(const TTreeNode&) = delete;

@@ -4,14 +4,10 @@
 #include "vcl/backend.h"
 
 void TTreeNodes::Clear() {
-    if (view.HandleAllocated())
-        view.peer().clear();
-    nodes.clear();
+    if (shown)
+        shown->clear();
 }
 
 TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const AnsiString& text) {
-    vcl::TreePeer& tree = view.peer();
-    TTreeNode& node = nodes.emplace_back(parent);
-    tree.add(node, text);
-    return &node;
+    return &(shown ? *shown : view.peer()).add(parent, text);
 }

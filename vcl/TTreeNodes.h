@@ -1,11 +1,13 @@
 #pragma once
 
-#include <deque>
-
 #include "vcl/AnsiString.h"
 #include "vcl/TTreeNode.h"
 
 class TTreeView;
+
+namespace vcl {
+class TreePeer;
+}
 
 // The nodes of a TTreeView, which owns them.
 class TTreeNodes {
@@ -25,6 +27,6 @@ private:
     explicit TTreeNodes(TTreeView& view) : view(view) {}
 
     TTreeView& view;
-    // A deque keeps their addresses as it grows.
-    std::deque<TTreeNode> nodes;
+    // The tree's window once made, whose items hold the nodes.
+    vcl::TreePeer* shown = nullptr;
 };

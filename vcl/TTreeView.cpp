@@ -21,7 +21,9 @@ vcl::TreePeer& TTreeView::peer() {
 }
 
 std::unique_ptr<vcl::ControlPeer> TTreeView::makeWindow(vcl::ControlPeer* parent) {
-    return vcl::backend().tree(*this, parent);
+    std::unique_ptr<vcl::TreePeer> made = vcl::backend().tree(*this, parent);
+    items.shown = made.get();
+    return made;
 }
 
 void TTreeView::showState() {

@@ -81,17 +81,17 @@ public:
 class ImageListPeer;
 
 // A tree with lines and buttons, a double-click opening and closing a node, F2 or a second
-// click on the selected node editing its label. Each node's item is the tree's own; the
-// tree keeps in the node's `item` what it needs to find it again, and shows the node's
-// ImageIndex and SelectedIndex as it draws it.
+// click on the selected node editing its label. Its items hold the nodes, each showing its
+// node's ImageIndex and SelectedIndex as it is drawn; a node's `item` is what the tree
+// finds its item by.
 class TreePeer : public ControlPeer {
 public:
     virtual void setIndent(int indent) = 0;
     // The pictures its nodes show; null for none.
     virtual void setImages(ImageListPeer* images) = 0;
-    // Shows `node`, just made, labelled `text`: the last child of its parent's item, or the
-    // last at the top level.
-    virtual void add(TTreeNode& node, const AnsiString& text) = 0;
+    // Makes a node under `parent` (at the top level when null) and its item labelled
+    // `text`, the last of its parent's; the node lives as long as its item.
+    virtual TTreeNode& add(TTreeNode* parent, const AnsiString& text) = 0;
     // Removes every item.
     virtual void clear() = 0;
 };

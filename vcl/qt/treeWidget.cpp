@@ -30,13 +30,13 @@ void TreeWidget::setImages(ImageListPeer* images) {
     viewport()->update();
 }
 
-void TreeWidget::add(TTreeNode& node, const AnsiString& text) {
-    auto* made = new TreeItem(node, text);
-    node.item = static_cast<QTreeWidgetItem*>(made);
-    if (const TTreeNode* parent = node.GetParent())
+TTreeNode& TreeWidget::add(TTreeNode* parent, const AnsiString& text) {
+    auto* made = new TreeItem(parent, text);
+    if (parent)
         item(*parent).addChild(made);
     else
         addTopLevelItem(made);
+    return made->node;
 }
 
 bool TreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

@@ -16,7 +16,7 @@ public:
 
     void setIndent(int indent) override { setIndentation(indent); }
     void setImages(ImageListPeer* images) override;
-    void add(TTreeNode& node, const AnsiString& text) override;
+    TTreeNode& add(TTreeNode* parent, const AnsiString& text) override;
     void clear() override { QTreeWidget::clear(); }
 
     // The pictures its items show; null for none.
@@ -37,19 +37,22 @@ private:
     const ImageStrip* pictures = nullptr;
 };
 
-// A node's item. It keeps its label as the UTF-8 it was given and answers it, and its
-// node's pictures from the tree's images, when the view asks: a large tree so costs no
-// conversion and no stored value per node as it is filled.
+// A node's item, which holds the node. It keeps its label as the UTF-8 it was given and
+// answers it, and the node's pictures from the tree's images, when the view asks: a large
+// tree so costs no conversion and no stored value per node as it is filled.
 class TreeItem final : public QTreeWidgetItem {
 public:
-    TreeItem(const TTreeNode& node, const AnsiString& text) : node(node), label(text) {}
+    TreeItem(TTreeNode* parent, const AnsiString& text) : node(parent), label(text) {
+        node.item = static_cast<QTreeWidgetItem*>(this);
+    }
 
     QVariant data(int column, int role) const override;
     // Keeps a label the user has edited.
     void setData(int column, int role, const QVariant& value) override;
 
+    TTreeNode node;
+
 private:
-    const TTreeNode& node;
     AnsiString label;
 };
 

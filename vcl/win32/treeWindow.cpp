@@ -1,3 +1,4 @@
+#include <deque>
 #include <string>
 
 #include "vcl/TTreeView.h"
@@ -8,7 +9,8 @@ namespace vcl::win32 {
 
 namespace {
 
-// A tree's window. It asks for a node's pictures as it draws them.
+// A tree's window, and the nodes of its items. It asks for a node's pictures as it draws
+// them.
 class TreeWindow final : public WindowPeer<TreePeer> {
 public:
     TreeWindow(TTreeView& tree, ControlPeer* parent)
@@ -23,10 +25,11 @@ public:
                      LPARAM(images ? static_cast<ImageStrip*>(images)->handle : nullptr));
     }
 
-    void add(TTreeNode& node, const AnsiString& text) override {
+    TTreeNode& add(TTreeNode* parent, const AnsiString& text) override {
+        TTreeNode& node = nodes.emplace_back(parent);
         std::wstring label = toWide(text);
         TVINSERTSTRUCTW insert{};
-        insert.hParent = node.GetParent() ? item(*node.GetParent()) : TVI_ROOT;
+        insert.hParent = parent ? item(*parent) : TVI_ROOT;
         insert.hInsertAfter = TVI_LAST;
         insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
         insert.item.pszText = label.data();
@@ -35,11 +38,20 @@ public:
         insert.item.lParam = LPARAM(&node);
         node.item =
             reinterpret_cast<void*>(SendMessageW(handle, TVM_INSERTITEMW, 0, LPARAM(&insert)));
+        return node;
     }
 
-    void clear() override { SendMessageW(handle, TVM_DELETEITEM, 0, LPARAM(TVI_ROOT)); }
+    void clear() override {
+        SendMessageW(handle, TVM_DELETEITEM, 0, LPARAM(TVI_ROOT));
+        nodes.clear();
+    }
 
     LRESULT notify(NMHDR* header) override;
+
+private:
+    // The nodes of its items, which live until the tree is cleared: a deque keeps their
+    // addresses.
+    std::deque<TTreeNode> nodes;
 };
 
 LRESULT TreeWindow::notify(NMHDR* header) {
