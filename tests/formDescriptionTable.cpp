@@ -307,6 +307,17 @@ TEST_CASE("a control made in code starts at 0,0 and 0 x 0") {
     CHECK(formDriver::place(button) == "7,0 0x0");
 }
 
+// Its form shown, a control made later is a window of it as soon as it is told anything.
+TEST_CASE("a control made on a shown form joins it when it is first told something") {
+    TFormProbe form(nullptr);
+    form.SetBounds(100, 50, 200, 120);
+    formDriver::show(form);
+    auto& button = *new TBitBtn(&form); // the form's to destroy
+    button.SetCaption("Late");
+    CHECK(formDriver::firstInTabOrder(form) == &button);
+    CHECK(formDriver::caption(button) == "Late");
+}
+
 // A form and its controls made in code, told everything before any window is made: each
 // window shows what its control was told once it is made, and each change after at once.
 TEST_CASE("a window shows what its control was told before it was made, and every change") {
