@@ -4,7 +4,6 @@
 // classes it knows; nothing outside the layer sees them.
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -153,19 +152,11 @@ private:
     void createComponent(const json& entry);
 
     // Sets each of `values` on the object `described`, through `set`, which is false for a
-    // property the object does not have: its place and size first, so that a window made
-    // when a later property first needs it is made in its place, then the others in the order
-    // of their names.
+    // property the object does not have, in the order of their names.
     template <class Set> void setEach(const std::string& described, const json& values, Set set) {
         context.object = described;
-        static const std::string placeFirst[] = {"Left", "Top", "Width", "Height"};
-        for (const std::string& name : placeFirst)
-            if (const auto found = values.find(name); found != values.end())
-                setOne(described, name, *found, set);
         for (const auto& [name, value] : values.items())
-            if (std::find(std::begin(placeFirst), std::end(placeFirst), name) ==
-                std::end(placeFirst))
-                setOne(described, name, value, set);
+            setOne(described, name, value, set);
     }
 
     template <class Set>
