@@ -201,15 +201,19 @@ TEST_CASE("a control its description gives no place sits at the top left") {
 }
 
 // A control inside another keeps its place in its owner as both scale; a half rounds away
-// from zero.
-TEST_CASE("scaling a form scales the controls inside its controls") {
+// from zero. The windows are there already: each takes its new place, and the font its size.
+TEST_CASE("scaling a form scales the controls inside its controls, and the font") {
     TFormProbe form(nullptr);
-    loadFormDescription(form, TFormProbe::published, probe(), "PROBE");
+    loadFormDescription(form, TFormProbe::published,
+                        withFormProperties(R"("Font": {"Height": -12, "Name": "No Such Family"})"),
+                        "PROBE");
     auto* inner = new TBitBtn(form.Tree); // the tree destroys it
     inner->SetBounds(-3, 4, 10, 6);
+    REQUIRE(formDriver::font(*form.Button) == "12 px No Such Family");
     form.ScaleBy(3, 2);
     CHECK(formDriver::place(*form.Tree) == "2,3 45x60");
     CHECK(formDriver::place(*inner) == "-5,6 15x9");
+    CHECK(formDriver::font(*form.Button) == "18 px No Such Family");
 }
 
 // Made for 72 pixels per inch, shown on this screen of 96: sizes, places and the font scale
