@@ -32,8 +32,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/commandRunner.h"
-#include "tests/vclTestMain.h"
+#include "tests/qt/commandRunner.h"
+#include "tests/qt/vclTestMain.h"
 #include "vcl/qt/qtString.h"
 #include "vcl/readFileStart.h"
 
