@@ -21,7 +21,7 @@
 
 #include "bench/bareTree.h"
 #include "bench/goals.h"
-#include "tests/fileDialogDriver.h"
+#include "tests/qt/fileDialogDriver.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
 #include "vcl/qt/peers.h"

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "bench/goals.h"
-#include "tests/fileDialogDriver.h"
+#include "tests/qt/fileDialogDriver.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
 #include "vcl/qt/peers.h"

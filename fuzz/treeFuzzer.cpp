@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/emptyCallbacks.h"
-#include "tests/outline.h"
+#include "tests/qt/outline.h"
 #include "tree/myParser.h"
 #include "vcl/TTreeView.h"
 

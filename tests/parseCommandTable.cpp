@@ -1,5 +1,6 @@
 // The parse command as a user runs it, the same on every platform: the first 512 bytes of
-// the chosen file as the file holds them, the files that cannot be opened, cancel.
+// the chosen file as the file holds them, files picked by mistake, the files that cannot be
+// opened, cancel.
 #include <doctest/doctest.h>
 
 #include <string>
@@ -58,9 +59,7 @@ TEST_CASE("the tree shows the elements of the file's first 512 bytes") {
         {"an element after byte 512 is never read", "after.xml", sized("<r>", 512) + "<late/></r>",
          "r"},
         {"document element not ended", "open.xml", "<a><b><c/>", "a(b(c))"},
-        {"malformed", "bad.xml", "<a><b></a><c/>", "a(b)"},
         {"empty", "empty.xml", "", ""},
-        {"binary", "image.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ""},
         {"spaces and names outside ASCII", "a file ü €.xml", "<ä><日本/></ä>", "ä(日本)"},
         // The file's own bytes, whatever they are: line ends count as the two bytes they are
         // and a byte 1A ends nothing.
@@ -79,12 +78,45 @@ TEST_CASE("the tree shows the elements of the file's first 512 bytes") {
     }
 }
 
+// The program neither crashes nor hangs, and shows no box: the tree holds the elements before
+// what expat refuses.
+TEST_CASE("a file picked by mistake shows what expat makes of its bytes") {
+    std::string laughs = R"(<!DOCTYPE l [<!ENTITY a "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa">)";
+    for (char entity = 'b'; entity <= 'h'; ++entity)
+        laughs += std::string("<!ENTITY ") + entity + " \"" +
+                  repeated(std::string("&") + char(entity - 1) + ';', 10) + "\">";
+    laughs += R"(]><r><l x="&h;"/></r>)";
+    REQUIRE(laughs.size() <= 512);
+    const struct {
+        std::string row;
+        std::string name, content, tree;
+    } rows[] = {
+        {"malformed", "bad.xml", "<a><b></a><c/>", "a(b)"},
+        {"binary", "image.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ""},
+        {"an encoding expat does not know", "unknown.xml",
+         R"(<?xml version="1.0" encoding="x-unknown"?><a/>)", ""},
+        // expat refuses to expand it: the start tag of l never completes.
+        {"billion laughs in an attribute value", "laughs.xml", laughs, "r"},
+        // 170 start tags fit in 512 bytes.
+        {"deep nesting", "deep.xml", repeated("<e>", 200),
+         repeated("e(", 169) + "e" + repeated(")", 169)},
+    };
+    for (const auto& row : rows) {
+        INFO(row.row);
+        CHECK(parse(write(row.name, row.content)) == row.tree);
+    }
+}
+
 TEST_CASE("a file that cannot be opened leaves the tree empty") {
     const struct {
         std::string row;
         std::string path;
     } rows[] = {
         {"no such file", commandDriver::path("gone.xml")},
+        // gone.xml in the folder gone, with the separator that a path in the test's folder has.
+        {"a file in a missing folder",
+         commandDriver::path("gone") +
+             commandDriver::path("gone.xml").substr(commandDriver::folder().size())},
         {"a folder: the dialog goes into it, the user cancels", commandDriver::folder()},
     };
     for (const auto& row : rows) {

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/boxWatcher.h"
-#include "tests/vclTestMain.h"
+#include "tests/qt/boxWatcher.h"
+#include "tests/qt/vclTestMain.h"
 #include "ui/zandrelExample.h"
 #include "vcl/WinMain.h"
 #include "vcl/qt/peers.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "tests/commandDriver.h"
-#include "tests/commandRunner.h"
+#include "tests/qt/commandRunner.h"
 
 namespace {
 

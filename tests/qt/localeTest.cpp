@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/vclTestMain.h"
+#include "tests/qt/vclTestMain.h"
 #include "ui/zandrelExample.h"
 #include "vcl/qt/peers.h"
 

@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-#include "tests/commandRunner.h"
-#include "tests/vclTestMain.h"
+#include "tests/qt/commandRunner.h"
+#include "tests/qt/vclTestMain.h"
 
 class ParseCallsTest : public QObject {
     Q_OBJECT

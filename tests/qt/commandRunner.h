@@ -7,10 +7,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "tests/boxWatcher.h"
-#include "tests/fileDialogDriver.h"
-#include "tests/outline.h"
-#include "tests/toolkitWarnings.h"
+#include "tests/qt/boxWatcher.h"
+#include "tests/qt/fileDialogDriver.h"
+#include "tests/qt/outline.h"
+#include "tests/qt/toolkitWarnings.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
 #include "vcl/qt/peers.h"

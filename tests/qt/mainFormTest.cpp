@@ -8,9 +8,9 @@
 #include <optional>
 #include <tuple>
 
-#include "tests/fileDialogDriver.h"
-#include "tests/toolkitWarnings.h"
-#include "tests/vclTestMain.h"
+#include "tests/qt/fileDialogDriver.h"
+#include "tests/qt/toolkitWarnings.h"
+#include "tests/qt/vclTestMain.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TTreeNode.h"
 #include "vcl/qt/peers.h"

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "tests/outline.h"
+#include "tests/qt/outline.h"
 #include "tree/myParser.h"
 #include "vcl/TTreeNode.h"
 #include "vcl/TTreeView.h"

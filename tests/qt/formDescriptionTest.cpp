@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/probeForm.h"
-#include "tests/vclTestMain.h"
+#include "tests/qt/vclTestMain.h"
 #include "vcl/formDescription.h"
 #include "vcl/qt/peers.h"
 #include "vcl/qt/treeWidget.h"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "tests/boxWatcher.h"
 #include "tests/formDriver.h"
+#include "tests/qt/boxWatcher.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TForm.h"
 #include "vcl/TImageList.h"

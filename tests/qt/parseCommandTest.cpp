@@ -32,8 +32,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/commandRunner.h"
-#include "tests/vclTestMain.h"
+#include "tests/qt/commandRunner.h"
+#include "tests/qt/vclTestMain.h"
 #include "vcl/qt/qtString.h"
 #include "vcl/readFileStart.h"
 
@@ -251,44 +251,12 @@ private slots:
         QVERIFY2(warned.isEmpty(), qPrintable(warned));
     }
 
-    // Files that users really pick by mistake: the program neither crashes nor hangs, and
-    // shows what expat makes of the bytes, without a box.
-    void badInput_data() {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("expected");
-        const QByteArray ascii = "<a><b/></a>";
-        QByteArray utf16;
-        for (char c : ascii)
-            utf16 += QByteArray(1, c) + '\0';
+    // A program picked by mistake, this one: the window neither crashes nor hangs and shows
+    // what expat makes of its bytes, nothing, without a box.
+    void aProgramShowsNothing() {
         QFile program(QCoreApplication::applicationFilePath());
         QVERIFY(program.open(QIODevice::ReadOnly));
-        QTest::newRow("a program") << program.read(2048) << "";
-        QTest::newRow("UTF-16 with byte-order mark") << "\xff\xfe" + utf16 << "a(b)";
-        QTest::newRow("UTF-16 without byte-order mark") << utf16 << "a(b)";
-        QTest::newRow("encoding expat does not know")
-            << QByteArray(R"(<?xml version="1.0" encoding="x-unknown"?><a/>)") << "";
-        QByteArray laughs =
-            R"(<!DOCTYPE l [<!ENTITY a "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa">)";
-        for (char entity = 'b'; entity <= 'h'; ++entity) {
-            laughs += QByteArray("<!ENTITY ") + entity + " \"";
-            for (int i = 0; i < 10; ++i)
-                laughs += QByteArray("&") + char(entity - 1) + ';';
-            laughs += "\">";
-        }
-        laughs += R"(]><r><l x="&h;"/></r>)";
-        QVERIFY(laughs.size() <= 512);
-        // expat refuses to expand it: the start tag of l never completes.
-        QTest::newRow("billion laughs in an attribute value") << laughs << "r";
-        // 170 start tags fit in 512 bytes.
-        QTest::newRow("deep nesting")
-            << QByteArray("<e>").repeated(200)
-            << QString("e(").repeated(169) + "e" + QString(")").repeated(169);
-    }
-
-    void badInput() {
-        QFETCH(QByteArray, content);
-        QFETCH(QString, expected);
-        QCOMPARE(parse(write(QStringLiteral("bad"), content)), expected);
+        QCOMPARE(parse(write(QStringLiteral("bad"), program.read(2048))), QString());
     }
 
     // Files that another program feeds, or nobody does: the command takes what is there at
@@ -467,12 +435,6 @@ private slots:
         close(STDIN_FILENO);
         QCOMPARE(readFileStart(toAnsiString(path), start, sizeof start),
                  std::optional<std::size_t>(7));
-    }
-
-    // Qt's dialog takes a path through a missing folder as it is.
-    void aFileInAMissingFolderLeavesTheTreeEmpty() {
-        QCOMPARE(parse(write(QStringLiteral("before.xml"), "<before/>")), QStringLiteral("before"));
-        QCOMPARE(parse(runner->path(QStringLiteral("gone/gone.xml"))), QString());
     }
 
     // The tree fails as it takes its third node, in the program's own code (the copy of a

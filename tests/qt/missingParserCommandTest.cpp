@@ -2,8 +2,8 @@
 // not parsed, the tree stays empty and no box appears.
 #include <QTest>
 
-#include "tests/commandRunner.h"
-#include "tests/vclTestMain.h"
+#include "tests/qt/commandRunner.h"
+#include "tests/qt/vclTestMain.h"
 
 class MissingParserCommandTest : public QObject {
     Q_OBJECT
