@@ -311,6 +311,20 @@ TEST_CASE("a control made in code starts at 0,0 and 0 x 0") {
     CHECK(formDriver::place(button) == "7,0 0x0");
 }
 
+// Made in code and shown: the controls that the Tab order leaves out follow it.
+TEST_CASE("the controls the Tab order leaves out come after it") {
+    TFormProbe form(nullptr);
+    form.SetBounds(100, 50, 200, 120);
+    auto& tree = *new TTreeView(&form);
+    auto& button = *new TBitBtn(&form);
+    tree.SetBounds(5, 5, 100, 60);
+    button.SetBounds(110, 5, 70, 20);
+    form.SetTabOrder({&button});
+    formDriver::show(form);
+    CHECK(formDriver::firstInTabOrder(form) == &button);
+    CHECK(formDriver::tabFrom(form, button) == &tree);
+}
+
 // Its form shown, a control made later is a window of it as soon as it is told anything.
 TEST_CASE("a control made on a shown form joins it when it is first told something") {
     TFormProbe form(nullptr);

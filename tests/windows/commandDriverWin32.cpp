@@ -23,7 +23,8 @@ namespace {
 // keyboard's focus, types the path into what the field shows (an empty one types nothing)
 // and presses Enter, or cancels when there is none, or when the dialog is still there after
 // the answer (it went into a folder). It notes whether each stood over the window `form`,
-// owned by it, with the form taking no input meanwhile.
+// owned by it, with the form taking no input meanwhile; and the text of a box the dialog
+// showed over itself (refusing the name, say), which it closes before it cancels the dialog.
 class DialogAnswer {
 public:
     DialogAnswer(const std::optional<std::string>& path, HWND form) {
@@ -33,12 +34,14 @@ public:
         overTheForm = true;
         answered = nullptr;
         confirmed = nullptr;
+        box.clear();
         timer = SetTimer(nullptr, 0, 20, tick);
     }
     ~DialogAnswer() { KillTimer(nullptr, timer); }
 
     static int shown;
     static bool overTheForm;
+    static std::wstring box;
     // The dialog in which Open was pressed; null before.
     static std::atomic<HWND> confirmed;
 
@@ -48,6 +51,16 @@ private:
         EnumThreadWindows(GetCurrentThreadId(), findDialog, LPARAM(&dialog));
         if (!dialog)
             return;
+        if (HWND over = GetWindow(dialog, GW_OWNER) == answered ? dialog
+                        : dialog == answered                    ? GetWindow(dialog, GW_ENABLEDPOPUP)
+                                                                : nullptr;
+            answered && over && over != answered) {
+            wchar_t text[256] = L"";
+            GetDlgItemTextW(over, 0xFFFF, text, 256); // a message box's text
+            box = text;
+            PostMessageW(over, WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
         if (dialog != answered)
             overTheForm =
                 overTheForm && GetWindow(dialog, GW_OWNER) == owner && !IsWindowEnabled(owner);
@@ -97,6 +110,7 @@ private:
 
 int DialogAnswer::shown;
 bool DialogAnswer::overTheForm;
+std::wstring DialogAnswer::box;
 HWND DialogAnswer::owner;
 std::atomic<HWND> DialogAnswer::confirmed;
 std::optional<std::wstring> DialogAnswer::answer;
@@ -205,6 +219,8 @@ std::string parse(const std::optional<std::string>& path) {
     DialogAnswer dialogs(path, vcl::win32::handle(form()));
     Watchdog watchdog(path.value_or("cancel"));
     SendMessageW(vcl::win32::handle(*form().BitBtnGo), BM_CLICK, 0, 0);
+    if (!DialogAnswer::box.empty())
+        return "<the dialog showed a box: " + utf8(DialogAnswer::box.c_str()) + ">";
     if (DialogAnswer::shown != 1 || form().parser)
         return "<dialog shown " + std::to_string(DialogAnswer::shown) + " times, parser left " +
                std::to_string(form().parser != nullptr) + ">";
