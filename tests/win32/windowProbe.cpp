@@ -37,7 +37,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/windows/wideText.h"
+#include "tests/win32/wideText.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "tests/commandDriver.h"
-#include "tests/windows/wideText.h"
+#include "tests/win32/wideText.h"
 #include "ui/zandrelExample.h"
 #include "vcl/TApplication.h"
 #include "vcl/win32/peers.h"

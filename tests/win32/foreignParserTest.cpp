@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/commandDriver.h"
-#include "tests/windows/wideText.h"
+#include "tests/win32/wideText.h"
 
 using commandDriver::parse;
 

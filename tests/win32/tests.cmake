@@ -27,27 +27,27 @@ set(backendProperties ${window} TIMEOUT 120)
 set(backendOwnTestSources layerTestMain.cpp)
 # The drivers on the program's own main window and on forms, as a user drives them. A command
 # waits for wine's dialogs to come and go.
-set(commandDriverSources windows/commandDriverWin32.cpp windows/wideText.h)
+set(commandDriverSources win32/commandDriverWin32.cpp win32/wideText.h)
 set(commandDriverProperties TIMEOUT 180)
-set(formDriverSources windows/formDriverWin32.cpp windows/wideText.h)
+set(formDriverSources win32/formDriverWin32.cpp win32/wideText.h)
 
 # Forms on this backend, from a description of their own.
-zandrel_add_own_test(windowsFormTest DRIVER form SOURCES windows/formTest.cpp probeForm.h
+zandrel_add_own_test(windowsFormTest DRIVER form SOURCES win32/formTest.cpp probeForm.h
     LIBRARIES vcl
-    RESOURCES FORM TFORMPROBE windows/TFORMPROBE.json FORM TFORMDENSE windows/TFORMDENSE.json
+    RESOURCES FORM TFORMPROBE win32/TFORMPROBE.json FORM TFORMDENSE win32/TFORMDENSE.json
         ICON MAINICON ../resources/MAINICON.xpm BITMAP IMAGELIST ../resources/ImageList.xpm)
 
 # The command on the program's own main window, in process: beside special files, with a path
 # too long for wine's open dialog typed into it (the test says so and is skipped there), and
 # in a program alone in its folder with no xmlparse.dll beside it.
-zandrel_add_own_test(windowsCommandTest DRIVER command SOURCES windows/commandTest.cpp
+zandrel_add_own_test(windowsCommandTest DRIVER command SOURCES win32/commandTest.cpp
     LIBRARIES ui
-    THROUGH ${CMAKE_CURRENT_SOURCE_DIR}/windows/with-special-files ${CMAKE_BINARY_DIR})
-zandrel_add_own_test(windowsLongPathTest DRIVER command SOURCES windows/longPathTest.cpp
+    THROUGH ${CMAKE_CURRENT_SOURCE_DIR}/win32/with-special-files ${CMAKE_BINARY_DIR})
+zandrel_add_own_test(windowsLongPathTest DRIVER command SOURCES win32/longPathTest.cpp
     LIBRARIES ui PROPERTIES SKIP_REGULAR_EXPRESSION "skipped under wine")
 string(REPLACE "/" "\\" standIn "Z:${CMAKE_BINARY_DIR}/bin/xmlparse.dll")
 zandrel_add_own_test(windowsForeignParserTest DRIVER command
-    SOURCES windows/foreignParserTest.cpp LIBRARIES ui ENVIRONMENT "STAND_IN=${standIn}")
+    SOURCES win32/foreignParserTest.cpp LIBRARIES ui ENVIRONMENT "STAND_IN=${standIn}")
 set_target_properties(windowsForeignParserTest PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/alone)
 
@@ -60,39 +60,39 @@ foreach(case Missing Damaged)
     set_target_properties(windows${case}Form PROPERTIES WIN32_EXECUTABLE TRUE)
 endforeach()
 vcl_add_resources(windowsDamagedForm FORM TFORMMAIN data/damaged/TFORMMAIN.json)
-zandrel_add_script_test(windowsStartupFailureTest SCRIPT windows/startup-failure-test
+zandrel_add_script_test(windowsStartupFailureTest SCRIPT win32/startup-failure-test
     ARGUMENTS ${CMAKE_BINARY_DIR} $<TARGET_FILE:windowsMissingForm>
         "Form description TFORMMAIN not found"
     PROPERTIES ${window} TIMEOUT 120)
-zandrel_add_script_test(windowsDamagedStartupTest SCRIPT windows/startup-failure-test
+zandrel_add_script_test(windowsDamagedStartupTest SCRIPT win32/startup-failure-test
     ARGUMENTS ${CMAKE_BINARY_DIR} $<TARGET_FILE:windowsDamagedForm>
         "Form description TFORMMAIN is damaged at offset"
     PROPERTIES ${window} TIMEOUT 120)
 
 # The real program in a real window under wine, read back by a probe from outside.
-add_executable(windowProbe windows/windowProbe.cpp windows/wideText.h)
+add_executable(windowProbe win32/windowProbe.cpp win32/wideText.h)
 target_include_directories(windowProbe PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(windowProbe PRIVATE comctl32 version)
-zandrel_add_script_test(windowsRealWindowTest SCRIPT windows/real-window-test
+zandrel_add_script_test(windowsRealWindowTest SCRIPT win32/real-window-test
     ARGUMENTS ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/data/catalog.xml
         ${CMAKE_BINARY_DIR}/screenshots
     PROPERTIES ${window} TIMEOUT 300)
 
 # The real program on a denser screen.
-zandrel_add_script_test(windowsDenseWindowTest SCRIPT windows/dense-window-test
+zandrel_add_script_test(windowsDenseWindowTest SCRIPT win32/dense-window-test
     ARGUMENTS ${CMAKE_BINARY_DIR} PROPERTIES ${window} TIMEOUT 120)
 
 # The installer: installed, run and removed under wine, after a run stopped half-way left
 # the program's file behind.
 set(msi ${CMAKE_BINARY_DIR}/zandrel-${PROJECT_VERSION}.msi)
-zandrel_add_script_test(windowsInterruptedInstall SCRIPT windows/interrupted-install
+zandrel_add_script_test(windowsInterruptedInstall SCRIPT win32/interrupted-install
     ARGUMENTS ${CMAKE_BINARY_DIR} ${msi}
     PROPERTIES FIXTURES_SETUP interrupted LABELS package RESOURCE_LOCK display TIMEOUT 120)
-zandrel_add_script_test(windowsInstallerTest SCRIPT windows/installer-test
+zandrel_add_script_test(windowsInstallerTest SCRIPT win32/installer-test
     ARGUMENTS ${CMAKE_BINARY_DIR} ${msi} ${CMAKE_CURRENT_SOURCE_DIR}/data/catalog.xml
         ${CMAKE_BINARY_DIR}/screenshots
     PROPERTIES FIXTURES_REQUIRED interrupted LABELS package RESOURCE_LOCK display TIMEOUT 300)
 # The installer's codes and times: the same from the same files, a new package code
 # from others.
-zandrel_add_script_test(windowsInstallerCodesTest SCRIPT windows/installer-codes-test
+zandrel_add_script_test(windowsInstallerCodesTest SCRIPT win32/installer-codes-test
     ARGUMENTS ${CMAKE_BINARY_DIR} ${msi} ${ZANDREL_SOURCE_DATE_EPOCH} PROPERTIES LABELS package)

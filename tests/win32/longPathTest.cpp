@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/commandDriver.h"
-#include "tests/windows/wideText.h"
+#include "tests/win32/wideText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "tests/formDriver.h"
-#include "tests/windows/wideText.h"
+#include "tests/win32/wideText.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TForm.h"
 #include "vcl/TImageList.h"
