@@ -110,7 +110,7 @@ test-windows: windows
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 # The Windows program's start-up against a bare Win32 program with the same window, under
-# wine; ends with its goal line.
+# wine; ends with its goal lines, wall time and peak memory.
 bench-windows: windows
 	cmake -B $(WINDOWS_BUILD) -DZANDREL_BENCH=ON
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target startupProbe startupFloor

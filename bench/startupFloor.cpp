@@ -4,11 +4,10 @@
 // its image strip cut into pictures; a one-column tree without a header, its column as wide
 // as its rows, indent 19, labels edited in place, named for screen readers; a button that
 // takes no Enter, with the glyph at 16 and 32 px; the platform's texts in the desktop's
-// language. The pictures are the program's own, read as PNG with the format given.
+// language. The pictures are the program's own PNG files, loaded by name.
 #include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
@@ -18,21 +17,11 @@
 
 #include <vector>
 
-namespace {
-
-QPixmap picture(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
     QApplication::setApplicationName(QStringLiteral("Sample zandrel application"));
-    QApplication::setWindowIcon(picture(QStringLiteral(":/MAINICON")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     QTranslator platformTexts;
     if (platformTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -41,13 +30,12 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("FormMain"));
     window.setGeometry(187, 110, 326, 279);
-    QFont font = window.font();
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     window.setFont(font);
 
-    const QPixmap strip = picture(QStringLiteral(":/IMAGELIST"));
+    const QPixmap strip(QStringLiteral(":/strip.png"));
     std::vector<QPixmap> images;
     for (int left = 0; left < strip.width(); left += 16)
         images.push_back(strip.copy(left, 0, 16, 16));
@@ -62,9 +50,8 @@ int main(int argc, char** argv) {
     tree.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     tree.setAccessibleName(QStringLiteral("Element tree"));
 
-    QIcon glyph;
-    glyph.addPixmap(picture(QStringLiteral(":/retry-16.png")));
-    glyph.addPixmap(picture(QStringLiteral(":/retry-32.png")));
+    QIcon glyph(QStringLiteral(":/retry-16.png"));
+    glyph.addFile(QStringLiteral(":/retry-32.png"));
     QPushButton button(glyph, QStringLiteral("Parse file"), &window);
     button.setGeometry(240, 48, 75, 25);
     button.setAutoDefault(false);

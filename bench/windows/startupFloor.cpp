@@ -6,12 +6,11 @@
 // (11 px, its face or the closest sans-serif); a tree view with lines and buttons, indent
 // 19, the image strip as its pictures and its accessible name, which has the keyboard
 // focus, being first in Tab order; a button with the glyph. The same manifest (common
-// controls 6, the screen's density) and the same pictures; the open dialog's libraries
-// imported, as the program imports them.
+// controls 6, the screen's density) and the same pictures; only the libraries start-up
+// needs.
 #include <windows.h>
 
 #include <commctrl.h>
-#include <shobjidl.h>
 
 namespace {
 
@@ -88,12 +87,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
-    }
-    // Never reached before the loop ends: the imports alone are what the program has too.
-    if (message.wParam == 0x7FFFFFFF) {
-        CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
-                         nullptr);
-        SHCreateItemFromParsingName(nullptr, nullptr, IID_IShellItem, nullptr);
     }
     return 0;
 }
