@@ -4,10 +4,11 @@
 // its image strip cut into pictures; a one-column tree without a header, its column as wide
 // as its rows, indent 19, labels edited in place, named for screen readers; a button that
 // takes no Enter, with the glyph at 16 and 32 px; the platform's texts in the desktop's
-// language. The pictures are the program's own PNG files, loaded by name.
+// language. The pictures are the program's own, read as PNG with the format given.
 #include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
@@ -17,11 +18,21 @@
 
 #include <vector>
 
+namespace {
+
+QPixmap picture(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Sample zandrel application"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QApplication::setApplicationName(QStringLiteral("Sample zandrel application"));
+    QApplication::setWindowIcon(picture(QStringLiteral(":/MAINICON")));
     QTranslator platformTexts;
     if (platformTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -30,12 +41,13 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("FormMain"));
     window.setGeometry(187, 110, 326, 279);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = window.font();
+    font.setFamilies({QStringLiteral("MS Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     window.setFont(font);
 
-    const QPixmap strip(QStringLiteral(":/strip.png"));
+    const QPixmap strip = picture(QStringLiteral(":/IMAGELIST"));
     std::vector<QPixmap> images;
     for (int left = 0; left < strip.width(); left += 16)
         images.push_back(strip.copy(left, 0, 16, 16));
@@ -50,8 +62,9 @@ int main(int argc, char** argv) {
     tree.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     tree.setAccessibleName(QStringLiteral("Element tree"));
 
-    QIcon glyph(QStringLiteral(":/retry-16.png"));
-    glyph.addFile(QStringLiteral(":/retry-32.png"));
+    QIcon glyph;
+    glyph.addPixmap(picture(QStringLiteral(":/retry-16.png")));
+    glyph.addPixmap(picture(QStringLiteral(":/retry-32.png")));
     QPushButton button(glyph, QStringLiteral("Parse file"), &window);
     button.setGeometry(240, 48, 75, 25);
     button.setAutoDefault(false);
