@@ -8,13 +8,19 @@ namespace {
 
 using namespace vcl;
 
-class Button final : public qt::WindowPeer<ButtonPeer, QPushButton> {
+class Button final : public QPushButton, public ButtonPeer, public qt::Window {
 public:
-    Button(TBitBtn& button, QWidget* parent) : WindowPeer(button, parent) {
+    Button(TBitBtn& button, QWidget* parent) : QPushButton(parent), Window{button} {
         setAutoDefault(false);
         QObject::connect(this, &QPushButton::clicked, this, [&button] { button.Click(); });
     }
 
+    void place(int left, int top, int width, int height) override {
+        setGeometry(left, top, width, height);
+    }
+    void setAccessibleName(const AnsiString& name) override {
+        QWidget::setAccessibleName(toQString(name));
+    }
     void setCaption(const AnsiString& caption) override { setText(toQString(caption)); }
 
     void setKind(TBitBtnKind kind) override {

@@ -17,13 +17,16 @@ using vcl::qt::widget;
 // the window meanwhile). From then on the window manager and the user place it;
 // maximizing, full screen and minimizing are theirs, and restoring gives back this normal
 // geometry.
-class FormWidget final : public qt::WindowPeer<FormPeer, QWidget> {
+class FormWidget final : public QWidget, public FormPeer, public qt::Window {
 public:
-    FormWidget(TForm& form, QWidget* parent) : WindowPeer(form, parent, Qt::Window) {}
+    FormWidget(TForm& form, QWidget* parent) : QWidget(parent, Qt::Window), Window{form} {}
 
     void place(int left, int top, int width, int height) override {
         move(left, top);
         resize(QSize(width, height) - frame);
+    }
+    void setAccessibleName(const AnsiString& name) override {
+        QWidget::setAccessibleName(toQString(name));
     }
 
     void setCaption(const AnsiString& caption) override { setWindowTitle(toQString(caption)); }

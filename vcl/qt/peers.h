@@ -35,28 +35,12 @@ public:
                                              std::size_t limit) override;
 };
 
-// Every window of this backend is a widget, and knows the control it is the window of.
-class Window {
-public:
-    explicit Window(TWinControl& control) : control(control) {}
-    virtual ~Window() = default;
-
+// What every window of this backend is besides a widget and its control's peer: it knows the
+// control. Each window class derives from the three at once: a class of its own between the
+// widget and it would cost the program another copy of the widget's table of virtual
+// functions, every entry of which is bound as the program starts.
+struct Window {
     TWinControl& control;
-};
-
-// A control's window: a `Widget` that is the control's peer, a `Peer`.
-template <class Peer, class Widget> class WindowPeer : public Widget, public Peer, public Window {
-public:
-    template <class... Arguments>
-    explicit WindowPeer(TWinControl& control, Arguments&&... arguments)
-        : Widget(std::forward<Arguments>(arguments)...), Window(control) {}
-
-    void place(int left, int top, int width, int height) override {
-        Widget::setGeometry(left, top, width, height);
-    }
-    void setAccessibleName(const AnsiString& name) override {
-        Widget::setAccessibleName(toQString(name));
-    }
 };
 
 // The widget that a peer of this backend is; null for none.

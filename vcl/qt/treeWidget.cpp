@@ -11,7 +11,7 @@ std::unique_ptr<TreePeer> Backend::tree(TTreeView& tree, ControlPeer* parent) {
     return std::make_unique<TreeWidget>(tree, widget(parent));
 }
 
-TreeWidget::TreeWidget(TTreeView& view, QWidget* parent) : WindowPeer(view, parent) {
+TreeWidget::TreeWidget(TTreeView& view, QWidget* parent) : QTreeWidget(parent), Window{view} {
     setColumnCount(1);
     setHeaderHidden(true);
     // The one column is as wide as its widest row, so deep nodes scroll into view sideways.

@@ -10,10 +10,16 @@
 namespace vcl::qt {
 
 // A tree's window: one column without a header, as wide as its widest row.
-class TreeWidget final : public WindowPeer<TreePeer, QTreeWidget> {
+class TreeWidget final : public QTreeWidget, public TreePeer, public Window {
 public:
     TreeWidget(TTreeView& view, QWidget* parent);
 
+    void place(int left, int top, int width, int height) override {
+        setGeometry(left, top, width, height);
+    }
+    void setAccessibleName(const AnsiString& name) override {
+        QWidget::setAccessibleName(toQString(name));
+    }
     void setIndent(int indent) override { setIndentation(indent); }
     void setImages(ImageListPeer* images) override;
     TTreeNode& add(TTreeNode* parent, const AnsiString& text) override;
