@@ -289,6 +289,12 @@ TEST_CASE("an image list's pictures are the pieces of its strip, pixel for pixel
     CHECK(formDriver::pictures(*form.Tree, node) == "0/1");
 }
 
+TEST_CASE("an image list holds no picture until it is given a strip") {
+    TImageList list(nullptr);
+    CHECK(list.Count() == 0);
+    CHECK(list.Bitmap().IsEmpty());
+}
+
 TEST_CASE("an image list keeps its strip when another cannot be had") {
     TFormProbe form(nullptr);
     loadFormDescription(form, TFormProbe::published, probe(), "PROBE");

@@ -27,7 +27,6 @@ TreeWidget::TreeWidget(TTreeView& view, QWidget* parent) : QTreeWidget(parent), 
 
 void TreeWidget::setImages(ImageListPeer* images) {
     pictures = static_cast<const ImageStrip*>(images);
-    viewport()->update();
 }
 
 TTreeNode& TreeWidget::add(TTreeNode* parent, const AnsiString& text) {
