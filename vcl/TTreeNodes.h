@@ -1,8 +1,8 @@
 #pragma once
 
 #include "vcl/AnsiString.h"
-#include "vcl/TTreeNode.h"
 
+class TTreeNode;
 class TTreeView;
 
 namespace vcl {
