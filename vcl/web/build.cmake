@@ -1,0 +1,12 @@
+# The browser build, as the whole build needs it: C++ exceptions thrown and caught in
+# WebAssembly (without them a throw ends the program), every program a script and its
+# module (NAME.js, NAME.wasm) that a page of its own starts, and the parser a module of its
+# own that the wrapper opens at run time.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+set(CMAKE_EXECUTABLE_SUFFIX .js)
+# The compiler's optimiser runs on the machine's node, with Debian's own modules.
+set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+include(${PROJECT_SOURCE_DIR}/tools/buildMachineHeaders.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/parserModule.cmake)

@@ -1,0 +1,41 @@
+#include "vcl/TBitBtn.h"
+#include "vcl/web/peers.h"
+#include "vcl/web/resources.h"
+
+namespace vcl::web {
+
+namespace {
+
+class Button final : public ButtonPeer, public Window {
+public:
+    Button(TBitBtn& button, ControlPeer* parent)
+        : Window(button, page_button(parentElement(parent), this)) {}
+
+    void place(int left, int top, int width, int height) override {
+        page_place(element, left, top, width, height);
+    }
+    void setAccessibleName(const AnsiString& name) override {
+        page_setAccessibleName(element, name.c_str());
+    }
+    void setCaption(const AnsiString& caption) override {
+        page_setCaption(element, caption.c_str());
+    }
+    // The layer's own glyph, drawn 16 pixels wide, from a picture twice as dense on dense
+    // screens.
+    void setKind(TBitBtnKind kind) override {
+        if (kind == bkRetry)
+            page_setGlyph(element, picture("glyphs/retry-16"), picture("glyphs/retry-32"), 16);
+        else
+            page_setGlyph(element, 0, 0, 0);
+    }
+
+    void handle() override { static_cast<TBitBtn&>(control).Click(); }
+};
+
+} // namespace
+
+std::unique_ptr<ButtonPeer> Backend::button(TBitBtn& button, ControlPeer* parent) {
+    return std::make_unique<Button>(button, parent);
+}
+
+} // namespace vcl::web
