@@ -59,7 +59,8 @@ mergeInto(LibraryManager.library, {
     add: function(node, record) {
       record = record || {};
       record.node = node;
-      Page.elements.set(++Page.made, record);
+      node.dataset.vcl = ++Page.made;
+      Page.elements.set(Page.made, record);
       return Page.made;
     },
     node: function(element) {

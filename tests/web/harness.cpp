@@ -1,0 +1,66 @@
+#include "tests/web/harness.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "vcl/web/peers.h"
+
+namespace {
+
+// The page's half of the harness is testPage.js.
+EM_JS(int, harness_send, (const char* request), {
+    return Harness.send(JSON.parse(UTF8ToString(request)));
+});
+EM_JS(int, harness_answered, (int id), { return Harness.answers.has(id); });
+EM_JS(char*, harness_answer, (int id), {
+    var answer = Harness.answers.get(id);
+    Harness.answers.delete(id);
+    return allocateUTF8(answer);
+});
+EM_JS(char*, harness_boxes, (), {
+    var boxes = JSON.stringify(Harness.boxes);
+    Harness.boxes = [];
+    return allocateUTF8(boxes);
+});
+EM_JS(void, harness_middle, (int element, int* point), {
+    var place = Page.node(element).getBoundingClientRect();
+    HEAP32[point >> 2] = Math.round(place.left + place.width / 2);
+    HEAP32[(point >> 2) + 1] = Math.round(place.top + place.height / 2);
+});
+
+nlohmann::json taken(char* text) {
+    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    return nlohmann::json::parse(owned.get());
+}
+
+} // namespace
+
+namespace harness {
+
+nlohmann::json ask(nlohmann::json request) {
+    const int id = harness_send(request.dump().c_str());
+    vcl::web::handleEventsUntil([id] { return harness_answered(id) != 0; });
+    nlohmann::json answer = taken(harness_answer(id));
+    if (answer.contains("error"))
+        throw std::runtime_error("the harness refused " + request.dump() + ": " +
+                                 answer["error"].get<std::string>());
+    return answer;
+}
+
+void click(int element, int clicks) {
+    int point[2];
+    harness_middle(element, point);
+    ask({{"op", "mouse"}, {"x", point[0]}, {"y", point[1]}, {"clicks", clicks}});
+}
+
+void press(const std::vector<std::string>& keys) {
+    ask({{"op", "keys"}, {"keys", keys}});
+}
+
+std::vector<std::string> boxes() {
+    return taken(harness_boxes()).get<std::vector<std::string>>();
+}
+
+} // namespace harness

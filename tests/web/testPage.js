@@ -1,0 +1,42 @@
+// The page's half of the test harness (browser): requests go out through the binding the
+// harness adds, zandrelHarness, and its answers come back through zandrelHarnessReply, each
+// waking the program's event loop. A box the program shows is noted and dismissed as a user
+// dismisses it, with its OK button. The test's end, or its abort, is the page's exit.
+var Harness = {
+  made: 0,
+  answers: new Map(),
+  boxes: [],
+  send: function(request) {
+    request.id = ++Harness.made;
+    window.zandrelHarness(JSON.stringify(request));
+    return request.id;
+  },
+};
+
+window.zandrelHarnessReply = function(answer) {
+  Harness.answers.set(answer.id, JSON.stringify(answer));
+  Page.push(0);
+};
+
+new MutationObserver(function() {
+  document.querySelectorAll('dialog[open]:not([data-noted])').forEach(function(box) {
+    box.dataset.noted = '';
+    var icon = box.querySelector('.vcl-icon');
+    Harness.boxes.push((icon ? icon.dataset.kind : 'plain') + ' box, ' +
+        (box.matches(':modal') ? 'modal' : 'modeless') + ', ' +
+        box.querySelector('.vcl-title').textContent + ': ' +
+        box.querySelector('p').textContent);
+    var ok = box.querySelector('button').getBoundingClientRect();
+    Harness.send({op: 'mouse', x: Math.round(ok.left + ok.width / 2),
+        y: Math.round(ok.top + ok.height / 2), clicks: 1});
+  });
+}).observe(document.documentElement, {childList: true, subtree: true, attributes: true,
+    attributeFilter: ['open']});
+
+Module.onExit = function(status) {
+  Harness.send({op: 'exit', status: status});
+};
+Module.onAbort = function(what) {
+  console.error('aborted: ' + what);
+  Harness.send({op: 'exit', status: 134});
+};
