@@ -5,7 +5,9 @@
 # And: format-check, sanitize (the tests under ASan and UBSan), fuzz and fuzz-short, bench,
 # package and package-check (the .deb, then installed into a fresh Debian 12 root),
 # minimal-check (the test command in fresh minimal Debian 12 roots), windows, test-windows and
-# bench-windows (the 32-bit Windows program, its tests and its start-up benchmark under wine).
+# bench-windows (the 32-bit Windows program, its tests and its start-up benchmark under wine),
+# web, run-web, test-web and bench-web (the program in the browser: its site, served; its
+# tests and its benchmark in headless Chromium).
 
 # Each build is a preset of CMakePresets.json; warnings are errors in CI.
 BUILD ?= build
@@ -19,7 +21,7 @@ AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: setup configure build run test format-check sanitize fuzz fuzz-short bench package \
 	package-check minimal-check windows-setup windows test-windows bench-windows \
-	reproducible-check
+	reproducible-check web-setup web run-web test-web
 
 setup:
 	@tools/install-deps
@@ -115,3 +117,22 @@ bench-windows: windows
 	cmake -B $(WINDOWS_BUILD) -DZANDREL_BENCH=ON
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target startupProbe startupFloor
 	bench/windows/startup $(WINDOWS_BUILD)
+
+# The program for the browser, compiled to WebAssembly with emscripten, with "xmlparse.wasm"
+# built from Debian's expat sources: a site of static files in $(WEB_BUILD)/site.
+WEB_BUILD ?= build-web
+web-setup:
+	@tools/install-web-deps
+
+web: web-setup
+	cmake --preset web -B $(WEB_BUILD) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) \
+		$(CONFIGURE_OPTIONS)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the site on 127.0.0.1 until interrupted, at the address it prints.
+WEB_PORT ?= 8000
+run-web: web
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+test-web: web
+	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)

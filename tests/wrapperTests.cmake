@@ -22,13 +22,6 @@ function(zandrel_library_reference variable target)
     endif()
 endfunction()
 
-# Binds `target` to the parser library file `library` in place of the system's: a name
-# defined in the program keeps the archive's own definition out of the link.
-function(zandrel_bind_parser_library target library)
-    target_sources(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/parserLibrary.cpp)
-    target_compile_definitions(${target} PRIVATE PARSER_LIBRARY="${library}")
-endfunction()
-
 # The wrapper's own tests need no Qt.
 function(zandrel_add_wrapper_test name)
     zandrel_add_unit_test(${name} SOURCES ${ARGN}

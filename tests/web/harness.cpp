@@ -49,10 +49,17 @@ nlohmann::json ask(nlohmann::json request) {
     return answer;
 }
 
-void click(int element, int clicks) {
+nlohmann::json middle(int element) {
     int point[2];
     harness_middle(element, point);
-    ask({{"op", "mouse"}, {"x", point[0]}, {"y", point[1]}, {"clicks", clicks}});
+    return {{"x", point[0]}, {"y", point[1]}};
+}
+
+void click(int element, int clicks) {
+    nlohmann::json request = middle(element);
+    request["op"] = "mouse";
+    request["clicks"] = clicks;
+    ask(request);
 }
 
 void press(const std::vector<std::string>& keys) {

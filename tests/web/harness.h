@@ -13,6 +13,8 @@ namespace harness {
 // a user's input comes while the program runs; the answer.
 nlohmann::json ask(nlohmann::json request);
 
+// The middle of the page's element `element`, {"x": X, "y": Y} on the page.
+nlohmann::json middle(int element);
 // Clicks the middle of the page's element `element` with the mouse, once or twice.
 void click(int element, int clicks = 1);
 // Presses `keys` one after another, as names of keys ("F2", "Enter") or characters.

@@ -19,3 +19,6 @@ set(backendOwnTestSources layerTestMain.cpp)
 set(harnessSources web/harness.cpp web/harness.h)
 set(commandDriverSources web/commandDriverWeb.cpp ${harnessSources})
 set(formDriverSources web/formDriverWeb.cpp ${harnessSources})
+
+# What only the browser has: the page, the tree's keys and its reading, the file chooser.
+zandrel_add_own_test(webPageTest DRIVER command SOURCES web/pageTest.cpp LIBRARIES ui)

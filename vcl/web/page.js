@@ -50,7 +50,11 @@ mergeInto(LibraryManager.library, {
         '[aria-selected=true] > .vcl-row > .vcl-label { background: #0078d7; color: #fff; }',
         '.vcl-label input { font: inherit; width: 12em; }',
         '.vcl-box { min-width: 240px; max-width: 480px; padding: 0; border: 1px solid #7a7a7a; }',
-        '.vcl-box p { margin: 16px; white-space: pre-wrap; overflow-wrap: anywhere; }',
+        '.vcl-box-body { display: flex; align-items: flex-start; gap: 12px; margin: 16px; }',
+        '.vcl-box p { margin: 0; white-space: pre-wrap; overflow-wrap: anywhere; }',
+        '.vcl-icon { flex: none; width: 32px; height: 32px; border-radius: 50%;',
+        '  background: #d92b2b; color: #fff; font: bold 22px/32px sans-serif; text-align: center; }',
+        '.vcl-icon::before { content: "\\00d7"; }',
         '.vcl-box form { margin: 0; padding: 8px 16px; text-align: right; background: #f0f0f0; }',
       ].join('\n');
       document.head.appendChild(style);
@@ -410,6 +414,7 @@ mergeInto(LibraryManager.library, {
     row.append(toggle, picture, label);
     item.appendChild(row);
     var above = parent ? record.items[parent] : null;
+    item.setAttribute('aria-level', above ? Number(above.getAttribute('aria-level')) + 1 : 1);
     if (above) {
       if (!above.hasAttribute('aria-expanded')) {
         var group = document.createElement('div');
@@ -510,9 +515,17 @@ mergeInto(LibraryManager.library, {
       caption.className = 'vcl-title';
       caption.textContent = title;
       caption.id = 'vcl-box-caption';
+      var icon = document.createElement('span');
+      icon.className = 'vcl-icon';
+      icon.dataset.kind = 'error';
+      icon.setAttribute('role', 'img');
+      icon.setAttribute('aria-label', 'Error');
       var text = document.createElement('p');
       text.textContent = message;
       text.id = 'vcl-box-text';
+      var body = document.createElement('div');
+      body.className = 'vcl-box-body';
+      body.append(icon, text);
       box.setAttribute('aria-labelledby', caption.id);
       box.setAttribute('aria-describedby', text.id);
       var buttons = document.createElement('form');
@@ -520,7 +533,7 @@ mergeInto(LibraryManager.library, {
       var ok = document.createElement('button');
       ok.textContent = 'OK';
       buttons.appendChild(ok);
-      box.append(caption, text, buttons);
+      box.append(caption, body, buttons);
       document.body.appendChild(box);
       box.addEventListener('close', function() {
         box.remove();
