@@ -7,6 +7,11 @@ endif()
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/web/browser --script)
 set(backendTestPrefix web)
+# The parser's module beside the tests' pages, as beside the program's.
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/xmlparse.wasm
+    COMMAND ${CMAKE_COMMAND} -E copy ${parserModuleFile} ${CMAKE_CURRENT_BINARY_DIR}/xmlparse.wasm
+    DEPENDS parserModule ${parserModuleFile} VERBATIM)
+add_custom_target(testsParserModule ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/xmlparse.wasm)
 # The test's end is the page's: the program's runtime ends with its main, which the harness
 # hears of through the page's half of it.
 add_library(web-test-page INTERFACE)

@@ -4,6 +4,10 @@
 # own that the wrapper opens at run time.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# A program opens the parser's module as a main module does, so all of its code is
+# position-independent as a library's is: PIE code would take its data at fixed addresses.
+set(CMAKE_C_COMPILE_OPTIONS_PIE ${CMAKE_C_COMPILE_OPTIONS_PIC})
+set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
 set(CMAKE_EXECUTABLE_SUFFIX .js)
 # The compiler's optimiser runs on the machine's node, with Debian's own modules.
 set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
