@@ -1,8 +1,6 @@
 // The command driver in the browser: the main window on the page, "Parse file" clicked and
 // the browser's file chooser answered by the harness as a user answers it, the tree read
 // back from the page.
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -16,16 +14,7 @@
 namespace {
 
 // The tree as the page shows it: each item's label, then its items in brackets.
-EM_JS(char*, driver_outline, (int tree), {
-    var outline = function(items) {
-        return items.map(function(item) {
-            var label = item.firstChild.lastChild.textContent;
-            var group = item.querySelector(":scope > [role=group]");
-            return group ? label + "(" + outline(Array.from(group.children)) + ")" : label;
-        }).join(", ");
-    };
-    return allocateUTF8(outline(Array.from(Page.node(tree).children)));
-});
+extern "C" char* driver_outline(int tree);
 
 TFormMain& form() {
     static TFormMain* made = [] {

@@ -1,8 +1,6 @@
 // The form driver in the browser: forms shown on the page, clicked and typed at by the
 // harness as a user does, what they show read from the page's elements as the browser lays
 // them out and draws them.
-#include <emscripten.h>
-
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -21,92 +19,25 @@ namespace {
 
 using vcl::web::element;
 
-// What the page shows; the strings are made by the page, to be freed.
-EM_JS(char*, driver_place, (int element, int outer), {
-    var node = Page.node(element);
-    var place = node.getBoundingClientRect();
-    var origin = outer ? {left: 0, top: 0} : node.parentNode.getBoundingClientRect();
-    return allocateUTF8(Math.round(place.left - origin.left) + "," +
-        Math.round(place.top - origin.top) + " " + Math.round(place.width) + "x" +
-        Math.round(place.height));
-});
-EM_JS(char*, driver_caption, (int element), {
-    return allocateUTF8(Page.elements.get(element).caption.textContent);
-});
-EM_JS(int, driver_shown, (int element), { return Page.node(element).offsetParent !== null; });
-EM_JS(char*, driver_font, (int element), {
-    var style = getComputedStyle(Page.node(element));
-    var family = style.fontFamily.split(",")[0].trim().split(String.fromCharCode(34)).join("");
-    var line = style.textDecorationLine;
-    return allocateUTF8(parseFloat(style.fontSize) + " px " + family +
-        (Number(style.fontWeight) >= 700 ? " bold" : "") +
-        (style.fontStyle === "italic" ? " italic" : "") +
-        (line.indexOf("underline") >= 0 ? " underlined" : "") +
-        (line.indexOf("line-through") >= 0 ? " struck out" : ""));
-});
+extern "C" char* driver_place(int element, int outer);
+extern "C" char* driver_accessibleName(int element);
+extern "C" char* driver_caption(int element);
+extern "C" int driver_shown(int element);
+extern "C" char* driver_font(int element);
 // The element of the page that has the keyboard's focus, or the control it is inside.
-EM_JS(int, driver_focused, (), {
-    var found = 0;
-    Page.elements.forEach(function(record, element) {
-        if (record.node.contains(document.activeElement) &&
-            (!found || Page.node(found).contains(record.node)))
-            found = element;
-    });
-    return found;
-});
-EM_JS(void, driver_focus, (int element), { Page.node(element).focus(); });
+extern "C" int driver_focused();
+extern "C" void driver_focus(int element);
 // The first element of the form that Tab reaches: the page's order of its client area.
-EM_JS(int, driver_firstInTabOrder, (int form), {
-    var first = Page.client(form).querySelector("button, [tabindex]");
-    var found = 0;
-    Page.elements.forEach(function(record, element) {
-        if (record.node === first)
-            found = element;
-    });
-    return found;
-});
-EM_JS(int, driver_hasGlyph, (int button), {
-    var glyph = Page.elements.get(button).glyph;
-    return !glyph.hidden && glyph.offsetWidth > 0 && !!glyph.currentSrc;
-});
-EM_JS(int, driver_indent, (int tree), {
-    return parseFloat(getComputedStyle(Page.node(tree)).getPropertyValue("--indent"));
-});
-EM_JS(int, driver_drawsStrip, (int tree, int strip), {
-    return Page.elements.get(tree).strip === "url(" + Page.pictures[strip] + ")";
-});
+extern "C" int driver_firstInTabOrder(int form);
+extern "C" int driver_hasGlyph(int button);
+extern "C" int driver_indent(int tree);
+extern "C" int driver_drawsStrip(int tree, int strip);
 // The pictures an item shows, as its style draws them: the strip, and the place in it.
-EM_JS(char*, driver_pictures, (int tree, int item), {
-    var picture = Page.elements.get(tree).items[item].firstChild.childNodes[1];
-    var style = getComputedStyle(picture);
-    var index = function(state) {
-        if (picture.hidden || style.getPropertyValue("--" + state).trim() === "none")
-            return -1;
-        return -parseFloat(style.getPropertyValue("--" + state + "-at")) / picture.offsetWidth;
-    };
-    return allocateUTF8(index("normal") + "/" + index("selected"));
-});
-EM_ASYNC_JS(int, driver_colour, (int strip, int left, int top), {
-    var image = new Image();
-    image.src = Page.pictures[strip];
-    await image.decode();
-    var canvas = document.createElement("canvas");
-    canvas.width = canvas.height = 1;
-    var context = canvas.getContext("2d");
-    context.drawImage(image, -left, -top);
-    var pixel = context.getImageData(0, 0, 1, 1).data;
-    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
-});
-EM_JS(char*, driver_label, (int tree, int item), {
-    var label = Page.elements.get(tree).items[item].firstChild.lastChild;
-    var field = label.querySelector("input");
-    return allocateUTF8(field ? field.value : label.textContent);
-});
-EM_JS(int, driver_editing, (int tree), { return !!Page.node(tree).querySelector("input"); });
-EM_JS(void, driver_select, (int tree, int item), {
-    var record = Page.elements.get(tree);
-    Page.select(record, record.items[item]);
-});
+extern "C" char* driver_pictures(int tree, int item);
+extern "C" char* driver_pictureAddress(int picture);
+extern "C" char* driver_label(int tree, int item);
+extern "C" int driver_editing(int tree);
+extern "C" void driver_select(int tree, int item);
 
 std::string taken(char* text) {
     const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
@@ -150,8 +81,7 @@ std::string place(TWinControl& control) {
 }
 
 std::string accessibleName(TWinControl& control) {
-    const std::string selector = "[data-vcl=\"" + std::to_string(element(control)) + "\"]";
-    return harness::ask({{"op", "accessibleName"}, {"selector", selector}})["name"];
+    return taken(driver_accessibleName(element(control)));
 }
 
 std::string font(TWinControl& control) {
@@ -192,7 +122,10 @@ std::string pictures(TTreeView& tree, TTreeNode& node) {
 
 unsigned colour(TImageList& images, int index, int x, int y) {
     const int strip = static_cast<vcl::web::ImageStrip&>(images.peer()).strip();
-    return unsigned(driver_colour(strip, index * TImageList::Width + x, y));
+    return harness::ask({{"op", "pixel"},
+                         {"picture", taken(driver_pictureAddress(strip))},
+                         {"x", index * TImageList::Width + x},
+                         {"y", y}})["colour"];
 }
 
 void renameWithF2(TTreeView& tree, TTreeNode& node, const std::string& typed) {

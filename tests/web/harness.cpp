@@ -1,7 +1,5 @@
 #include "tests/web/harness.h"
 
-#include <emscripten.h>
-
 #include <cstdlib>
 #include <memory>
 
@@ -9,26 +7,11 @@
 
 namespace {
 
-// The page's half of the harness is testPage.js.
-EM_JS(int, harness_send, (const char* request), {
-    return Harness.send(JSON.parse(UTF8ToString(request)));
-});
-EM_JS(int, harness_answered, (int id), { return Harness.answers.has(id); });
-EM_JS(char*, harness_answer, (int id), {
-    var answer = Harness.answers.get(id);
-    Harness.answers.delete(id);
-    return allocateUTF8(answer);
-});
-EM_JS(char*, harness_boxes, (), {
-    var boxes = JSON.stringify(Harness.boxes);
-    Harness.boxes = [];
-    return allocateUTF8(boxes);
-});
-EM_JS(void, harness_middle, (int element, int* point), {
-    var place = Page.node(element).getBoundingClientRect();
-    HEAP32[point >> 2] = Math.round(place.left + place.width / 2);
-    HEAP32[(point >> 2) + 1] = Math.round(place.top + place.height / 2);
-});
+extern "C" int harness_send(const char* request);
+extern "C" int harness_answered(int id);
+extern "C" char* harness_answer(int id);
+extern "C" char* harness_boxes();
+extern "C" void harness_middle(int element, int* point);
 
 nlohmann::json taken(char* text) {
     const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);

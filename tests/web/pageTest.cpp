@@ -1,8 +1,6 @@
 // What only the browser has: the page as the program's window, its tree as the keyboard and
 // a screen reader know it, and the browser's own file chooser.
 #include <doctest/doctest.h>
-#include <emscripten.h>
-
 #include <cstdlib>
 #include <memory>
 
@@ -13,27 +11,11 @@
 
 namespace {
 
-EM_JS(char*, page_titleAndIcon, (), {
-    var icon = document.querySelector("link[rel=icon]");
-    return allocateUTF8(document.title + " " + (icon ? icon.type : "no icon"));
-});
+extern "C" char* driver_titleAndIcon();
 // The tree's shown items in order, each its label, "+" open or "-" closed when it has
 // items, "*" when selected.
-EM_JS(char*, page_treeState, (int tree), {
-    return allocateUTF8(Array.from(Page.node(tree).querySelectorAll("[role=treeitem]"))
-        .filter(function(item) { return item.offsetParent !== null; })
-        .map(function(item) {
-            var open = item.getAttribute("aria-expanded");
-            return item.firstChild.lastChild.textContent +
-                (open === "true" ? "+" : open === "false" ? "-" : "") +
-                (item.getAttribute("aria-selected") === "true" ? "*" : "");
-        }).join(" "));
-});
-EM_JS(int, page_firstItem, (int tree), {
-    var item = Page.node(tree).querySelector("[role=treeitem] > .vcl-row");
-    var place = item.getBoundingClientRect();
-    return Math.round(place.left + 40) << 16 | Math.round(place.top + place.height / 2);
-});
+extern "C" char* driver_treeState(int tree);
+extern "C" int driver_firstItem(int tree);
 
 std::string taken(char* text) {
     const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
@@ -48,7 +30,7 @@ int treeElement() {
 
 TEST_CASE("the page is the window: its title is the caption, its icon the program's") {
     REQUIRE(commandDriver::parse(std::nullopt) == "");
-    CHECK(taken(page_titleAndIcon()) == "FormMain image/png");
+    CHECK(taken(driver_titleAndIcon()) == "FormMain image/png");
 }
 
 TEST_CASE("the tree reads as a tree: levels and open states, to the keyboard and to a screen "
@@ -73,7 +55,7 @@ TEST_CASE("the tree reads as a tree: levels and open states, to the keyboard and
     };
     for (const auto& step : steps) {
         harness::press(step.keys);
-        CHECK(taken(page_treeState(tree)) == step.state);
+        CHECK(taken(driver_treeState(tree)) == step.state);
     }
     const nlohmann::json items = harness::ask({{"op", "treeItems"}, {"selector", "[role=tree]"}});
     CHECK(items.dump() ==
@@ -81,18 +63,18 @@ TEST_CASE("the tree reads as a tree: levels and open states, to the keyboard and
           R"({"level":2,"name":"d"}])");
 
     // A double-click opens and closes a node.
-    const int first = page_firstItem(tree);
+    const int first = driver_firstItem(tree);
     harness::ask({{"op", "mouse"}, {"x", first >> 16}, {"y", first & 0xFFFF}, {"clicks", 2}});
-    CHECK(taken(page_treeState(tree)) == "a-*");
+    CHECK(taken(driver_treeState(tree)) == "a-*");
 }
 
 TEST_CASE("F2 edits a label; Escape keeps it as it was") {
     REQUIRE(commandDriver::parse(commandDriver::write("label.xml", "<label/>")) == "label");
     harness::click(treeElement());
     harness::press({"ArrowDown", "F2", "x", "Escape"});
-    CHECK(taken(page_treeState(treeElement())) == "label*");
+    CHECK(taken(driver_treeState(treeElement())) == "label*");
     harness::press({"F2", "n", "e", "w", "Enter"});
-    CHECK(taken(page_treeState(treeElement())) == "new*");
+    CHECK(taken(driver_treeState(treeElement())) == "new*");
 }
 
 // The chooser waits for the user; meanwhile the program is in its command, and a click on
@@ -106,6 +88,6 @@ TEST_CASE("a second click while the chooser is open changes nothing") {
                   {"clickFirst", harness::middle(vcl::web::element(*FormMain->BitBtnGo))}});
     harness::click(vcl::web::element(*FormMain->BitBtnGo));
     CHECK(harness::ask({{"op", "choosers"}})["count"] == 1);
-    CHECK(taken(page_treeState(treeElement())) == "once");
+    CHECK(taken(driver_treeState(treeElement())) == "once");
     CHECK(commandDriver::parse(path) == "once");
 }

@@ -12,11 +12,14 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/xmlparse.wasm
     COMMAND ${CMAKE_COMMAND} -E copy ${parserModuleFile} ${CMAKE_CURRENT_BINARY_DIR}/xmlparse.wasm
     DEPENDS parserModule ${parserModuleFile} VERBATIM)
 add_custom_target(testsParserModule ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/xmlparse.wasm)
-# The test's end is the page's: the program's runtime ends with its main, which the harness
-# hears of through the page's half of it.
+# A test's page talks to the harness and runs the test's main (testPage.js); its drivers read
+# the page (driver.js).
 add_library(web-test-page INTERFACE)
-target_link_options(web-test-page INTERFACE -sEXIT_RUNTIME=1
-    "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/testPage.js")
+target_link_options(web-test-page INTERFACE "-sEXPORTED_RUNTIME_METHODS=[ccall]"
+    "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/testPage.js"
+    "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/driver.js")
+set_property(TARGET web-test-page APPEND PROPERTY INTERFACE_LINK_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/testPage.js ${CMAKE_CURRENT_SOURCE_DIR}/web/driver.js)
 set(unitTestLibraries web-test-page)
 set(backendLibraries vcl-backend doctest::doctest nlohmann_json::nlohmann_json web-test-page)
 set(backendProperties LABELS browser TIMEOUT 180)

@@ -53,8 +53,6 @@ void page_run(int form);
 // Waits until the user does something to a window, and gives it; or null when woken for
 // the program's own sake.
 vcl::web::Window* page_next();
-// Wakes page_next once, after what is queued already.
-void page_wake();
 // Waits for the user to pick a file or not, in the browser's own chooser; the picked file's
 // name (to be freed), null when cancelled.
 char* page_chooseFile();

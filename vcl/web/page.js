@@ -22,17 +22,21 @@ mergeInto(LibraryManager.library, {
         '.vcl-window { position: absolute; box-sizing: border-box; display: flex;',
         '  flex-direction: column; border: 1px solid #7a7a7a; background: #f0f0f0;',
         '  box-shadow: 0 2px 8px rgba(0, 0, 0, 0.3); font: 12px sans-serif; }',
-        '.vcl-window[hidden] { display: none; }',
+        // A hidden window keeps its place and size, as a desktop's does.
+        '.vcl-window[hidden] { display: flex; visibility: hidden; }',
         '.vcl-title { display: flex; align-items: center; gap: 4px; height: 22px;',
         '  padding: 0 4px; background: #dfe6ee; white-space: nowrap; overflow: hidden;',
         '  user-select: none; }',
         '.vcl-title img { width: 16px; height: 16px; }',
         '.vcl-client { position: relative; flex: 1; overflow: hidden; }',
-        '.vcl-client > * { position: absolute; box-sizing: border-box; margin: 0; font: inherit; }',
+        // A control is exactly its place and size: its frame is drawn inside it.
+        '.vcl-control { position: absolute; box-sizing: border-box; margin: 0; padding: 0;',
+        '  border: none; font: inherit; overflow: hidden; box-shadow: inset 0 0 0 1px #8f8f8f; }',
         '.vcl-button { display: flex; align-items: center; justify-content: center; gap: 4px;',
-        '  padding: 0 4px; white-space: nowrap; }',
-        '.vcl-tree { overflow: auto; background: #fff; border: 1px solid #7a7a7a;',
-        '  padding: 2px 0; outline-offset: -2px; }',
+        '  white-space: nowrap; border-radius: 2px; background: linear-gradient(#fdfdfd, #e4e4e4); }',
+        '.vcl-button:active { background: #cfe3f7; }',
+        '.vcl-tree { overflow: auto; background: #fff; outline-offset: -2px; }',
+        '.vcl-tree > [role=treeitem]:first-child { margin-top: 2px; }',
         '.vcl-tree [role=group] { padding-left: var(--indent); }',
         '.vcl-tree [role=group][hidden] { display: none; }',
         '.vcl-row { display: flex; align-items: center; gap: 2px; height: 18px;',
@@ -97,6 +101,23 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // Tab and Shift+Tab go round the window's controls, as in a desktop's window, rather
+    // than out of the page.
+    cycleTab: function(client, event) {
+      if (event.key !== 'Tab' || event.defaultPrevented)
+        return;
+      var controls = Array.prototype.filter.call(client.querySelectorAll('button, [tabindex="0"]'),
+          function(control) { return !control.disabled && control.offsetParent !== null; });
+      if (!controls.length)
+        return;
+      var at = controls.indexOf(document.activeElement);
+      var last = controls.length - 1;
+      if (event.shiftKey ? at <= 0 : at === last || at < 0) {
+        controls[event.shiftKey ? last : 0].focus();
+        event.preventDefault();
+      }
+    },
+
     // A tree's items, for keys and clicks.
     visibleItems: function(tree) {
       return Array.prototype.filter.call(tree.node.querySelectorAll('[role=treeitem]'),
@@ -107,6 +128,9 @@ mergeInto(LibraryManager.library, {
         tree.selected.setAttribute('aria-selected', 'false');
       tree.selected = item;
       if (item) {
+        // The selected item is in sight: the items above it open.
+        for (var above = Page.parentItem(item); above; above = Page.parentItem(above))
+          Page.expand(above, true);
         item.setAttribute('aria-selected', 'true');
         tree.node.setAttribute('aria-activedescendant', item.id);
         item.firstChild.scrollIntoView({block: 'nearest', inline: 'nearest'});
@@ -216,6 +240,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_form__deps: ['$Page'],
+  page_form__sig: 'ii',
   page_form: function(owner) {
     var node = document.createElement('div');
     node.className = 'vcl-window';
@@ -235,15 +260,17 @@ mergeInto(LibraryManager.library, {
     var client = document.createElement('div');
     client.className = 'vcl-client';
     node.append(title, client);
+    node.addEventListener('keydown', function(event) { Page.cycleTab(client, event); });
     Page.client(owner).appendChild(node);
     return Page.add(node, {client: client, caption: caption, icon: icon});
   },
 
   page_button__deps: ['$Page'],
+  page_button__sig: 'iii',
   page_button: function(parent, target) {
     var node = document.createElement('button');
     node.type = 'button';
-    node.className = 'vcl-button';
+    node.className = 'vcl-control vcl-button';
     var glyph = document.createElement('img');
     glyph.alt = '';
     glyph.hidden = true;
@@ -260,9 +287,10 @@ mergeInto(LibraryManager.library, {
   },
 
   page_tree__deps: ['$Page'],
+  page_tree__sig: 'ii',
   page_tree: function(parent) {
     var node = document.createElement('div');
-    node.className = 'vcl-tree';
+    node.className = 'vcl-control vcl-tree';
     node.setAttribute('role', 'tree');
     node.tabIndex = 0;
     var tree = {items: [null], strip: '', width: 0, count: 0, selected: null};
@@ -284,6 +312,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_remove__deps: ['$Page'],
+  page_remove__sig: 'vi',
   page_remove: function(element) {
     var record = Page.elements.get(element);
     record.node.remove();
@@ -292,6 +321,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_place__deps: ['$Page'],
+  page_place__sig: 'viiiii',
   page_place: function(element, left, top, width, height) {
     var style = Page.node(element).style;
     style.left = left + 'px';
@@ -301,11 +331,13 @@ mergeInto(LibraryManager.library, {
   },
 
   page_setAccessibleName__deps: ['$Page'],
+  page_setAccessibleName__sig: 'vii',
   page_setAccessibleName: function(element, name) {
     Page.node(element).setAttribute('aria-label', UTF8ToString(name));
   },
 
   page_setCaption__deps: ['$Page'],
+  page_setCaption__sig: 'vii',
   page_setCaption: function(element, caption) {
     var record = Page.elements.get(element);
     record.caption.textContent = UTF8ToString(caption);
@@ -314,6 +346,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_setFont__deps: ['$Page'],
+  page_setFont__sig: 'viiii',
   page_setFont: function(form, family, pixels, styles) {
     var style = Page.client(form).style;
     family = UTF8ToString(family);
@@ -326,6 +359,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_setTabOrder__deps: ['$Page'],
+  page_setTabOrder__sig: 'viii',
   page_setTabOrder: function(form, elements, count) {
     // The page's own order is Tab's: the controls in order first, the others after them.
     var client = Page.client(form);
@@ -340,6 +374,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_picture__deps: ['$Page'],
+  page_picture__sig: 'iii',
   page_picture: function(bytes, size) {
     var data = HEAPU8.slice(bytes, bytes + size);
     Page.pictures.push(URL.createObjectURL(new Blob([data], {type: 'image/png'})));
@@ -347,6 +382,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_setGlyph__deps: ['$Page'],
+  page_setGlyph__sig: 'viiii',
   page_setGlyph: function(button, picture, dense, pixels) {
     var glyph = Page.elements.get(button).glyph;
     glyph.hidden = !picture;
@@ -361,6 +397,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_setIcon__deps: ['$Page'],
+  page_setIcon__sig: 'vi',
   page_setIcon: function(picture) {
     Page.icon = Page.pictures[picture];
     var link = document.createElement('link');
@@ -377,11 +414,13 @@ mergeInto(LibraryManager.library, {
   },
 
   page_setIndent__deps: ['$Page'],
+  page_setIndent__sig: 'vii',
   page_setIndent: function(tree, pixels) {
     Page.node(tree).style.setProperty('--indent', pixels + 'px');
   },
 
   page_setImages__deps: ['$Page'],
+  page_setImages__sig: 'viiii',
   page_setImages: function(tree, strip, width, count) {
     var record = Page.elements.get(tree);
     record.strip = strip ? 'url(' + Page.pictures[strip] + ')' : '';
@@ -395,6 +434,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_addItem__deps: ['$Page'],
+  page_addItem__sig: 'iiii',
   page_addItem: function(tree, parent, text) {
     var record = Page.elements.get(tree);
     var item = document.createElement('div');
@@ -432,6 +472,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_setItemPictures__deps: ['$Page'],
+  page_setItemPictures__sig: 'viiii',
   page_setItemPictures: function(tree, item, normal, selected) {
     var record = Page.elements.get(tree);
     var node = record.items[item];
@@ -441,6 +482,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_clearTree__deps: ['$Page'],
+  page_clearTree__sig: 'vi',
   page_clearTree: function(tree) {
     var record = Page.elements.get(tree);
     record.node.replaceChildren();
@@ -449,6 +491,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_run__deps: ['$Page'],
+  page_run__sig: 'vi',
   page_run: function(form) {
     var record = Page.elements.get(form);
     Page.main = form;
@@ -460,6 +503,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_next__deps: ['$Page'],
+  page_next__sig: 'i',
   page_next: function() {
     return Asyncify.handleSleep(function(wakeUp) {
       var take = function() { wakeUp(Page.queue.shift()); };
@@ -470,12 +514,8 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  page_wake__deps: ['$Page'],
-  page_wake: function() {
-    Page.push(0);
-  },
-
   page_chooseFile__deps: ['$Page'],
+  page_chooseFile__sig: 'i',
   page_chooseFile: function() {
     return Page.modalCall(function(done) {
       var chooser = document.createElement('input');
@@ -491,6 +531,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_readPicked__deps: ['$Page'],
+  page_readPicked__sig: 'iiii',
   page_readPicked: function(name, buffer, limit) {
     var file = Page.picked;
     if (!file || file.name !== UTF8ToString(name))
@@ -504,6 +545,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_showBox__deps: ['$Page'],
+  page_showBox__sig: 'vii',
   page_showBox: function(title, message) {
     title = UTF8ToString(title);
     message = UTF8ToString(message);
