@@ -28,4 +28,8 @@ std::string parse(const std::optional<std::string>& path);
 // Whether the program holds the file at `path` open.
 bool heldOpen(const std::string& path);
 
+// Whether the platform's open dialog can show the file it is given, so that confirming it as
+// it stands takes that file again (a browser's file chooser always starts empty).
+extern const bool dialogShowsFileGiven;
+
 } // namespace commandDriver

@@ -139,7 +139,8 @@ TEST_CASE("the command leaves the file it read closed") {
     CHECK_FALSE(commandDriver::heldOpen(path));
 }
 
-TEST_CASE("the dialog opens on the file last chosen: confirmed as it is, it is read again") {
+TEST_CASE("the dialog opens on the file last chosen: confirmed as it is, it is read again" *
+          doctest::skip(!commandDriver::dialogShowsFileGiven)) {
     CHECK(parse(write("last.xml", "<last/>")) == "last");
     CHECK(parse("") == "last");
 }

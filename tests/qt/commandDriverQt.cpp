@@ -18,6 +18,8 @@ CommandRunner& runner() {
 
 namespace commandDriver {
 
+const bool dialogShowsFileGiven = true;
+
 std::string folder() {
     return QDir::cleanPath(runner().path(QStringLiteral("."))).toStdString();
 }

@@ -47,6 +47,8 @@ std::string base64(const std::string& bytes) {
 
 namespace commandDriver {
 
+const bool dialogShowsFileGiven = false;
+
 std::string folder() {
     static const std::string made = harness::ask({{"op", "folder"}})["path"];
     return made;
@@ -60,13 +62,14 @@ std::string write(const std::string& name, const std::string& bytes) {
     return harness::ask({{"op", "write"}, {"name", name}, {"base64", base64(bytes)}})["path"];
 }
 
-// The chooser lists files only: a user picks the one named, and cancels where there is
-// none to pick, or where the name is a folder's.
+// The chooser lists files only, and starts with none picked: a user picks the one named, and
+// cancels where none is named, or where the name is a folder's.
 std::string parse(const std::optional<std::string>& path) {
     TFormMain& main = form();
     harness::ask({{"op", "choosers"}});
+    const bool named = path && !path->empty();
     harness::ask({{"op", "answerChooser"},
-                  {"paths", path ? nlohmann::json::array({*path}) : nlohmann::json()}});
+                  {"paths", named ? nlohmann::json::array({*path}) : nlohmann::json()}});
     harness::boxes();
     harness::click(vcl::web::element(*main.BitBtnGo));
     const int shown = harness::ask({{"op", "choosers"}})["count"];

@@ -185,6 +185,8 @@ TFormMain& form() {
 
 namespace commandDriver {
 
+const bool dialogShowsFileGiven = true;
+
 // A folder named after the test program, in the temporary folder.
 std::string folder() {
     static const std::string made = [] {
