@@ -94,7 +94,7 @@ bench: setup
 
 # Two builds of HEAD from clean clones, as two machines would make them, and every artefact
 # of theirs compared byte for byte: the Debian packages, the Windows programs and installer.
-reproducible-check: setup windows-setup
+reproducible-check: setup windows-setup web-setup
 	tools/reproducible-check
 
 # The program for 32-bit Windows, cross-compiled with mingw-w64, with "xmlparse.dll" built

@@ -30,3 +30,7 @@ set(formDriverSources web/formDriverWeb.cpp ${harnessSources})
 
 # What only the browser has: the page, the tree's keys and its reading, the file chooser.
 zandrel_add_own_test(webPageTest DRIVER command SOURCES web/pageTest.cpp LIBRARIES ui)
+
+# The program on a page alone in its folder, with no "xmlparse.wasm" to fetch.
+zandrel_add_own_test(webAloneTest DRIVER command SOURCES web/aloneTest.cpp LIBRARIES ui)
+set_target_properties(webAloneTest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/alone)
