@@ -51,16 +51,17 @@ TEST_CASE("the tree reads as a tree: levels and open states, to the keyboard and
         {{"Enter"}, "a+ b+* c d"},
         {{"End"}, "a+ b+ c d*"},
         {{"Home", "ArrowLeft"}, "a-*"},
-        {{"ArrowRight", "ArrowRight"}, "a+ b-* d"},
+        {{"ArrowRight", "ArrowRight"}, "a+ b+* c d"},
     };
     for (const auto& step : steps) {
         harness::press(step.keys);
         CHECK(taken(driver_treeState(tree)) == step.state);
     }
-    const nlohmann::json items = harness::ask({{"op", "treeItems"}, {"selector", "[role=tree]"}});
-    CHECK(items.dump() ==
-          R"([{"expanded":true,"level":1,"name":"a"},{"expanded":false,"level":2,"name":"b"},)"
-          R"({"level":2,"name":"d"}])");
+    const nlohmann::json read = harness::ask({{"op", "treeItems"}, {"selector", "[role=tree]"}});
+    CHECK(read["name"] == "Element tree");
+    CHECK(read["items"].dump() ==
+          R"([{"expanded":true,"level":1,"name":"a"},{"expanded":true,"level":2,"name":"b"},)"
+          R"({"level":3,"name":"c"},{"level":2,"name":"d"}])");
 
     // A double-click opens and closes a node.
     const int first = driver_firstItem(tree);
@@ -84,7 +85,7 @@ TEST_CASE("a second click while the chooser is open changes nothing") {
     const std::string path = commandDriver::write("once.xml", "<once/>");
     harness::ask({{"op", "choosers"}});
     harness::ask({{"op", "answerChooser"},
-                  {"paths", {path}},
+                  {"paths", nlohmann::json::array({path})},
                   {"clickFirst", harness::middle(vcl::web::element(*FormMain->BitBtnGo))}});
     harness::click(vcl::web::element(*FormMain->BitBtnGo));
     CHECK(harness::ask({{"op", "choosers"}})["count"] == 1);

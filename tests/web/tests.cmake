@@ -5,7 +5,7 @@ if(NOT ZANDREL_BUILD_PROGRAM)
     return()
 endif()
 
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/web/browser --script)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/web/browser)
 set(backendTestPrefix web)
 # The parser's module beside the tests' pages, as beside the program's.
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/xmlparse.wasm
@@ -22,6 +22,7 @@ set_property(TARGET web-test-page APPEND PROPERTY INTERFACE_LINK_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/web/testPage.js ${CMAKE_CURRENT_SOURCE_DIR}/web/driver.js)
 set(unitTestLibraries web-test-page)
 set(backendLibraries vcl-backend doctest::doctest nlohmann_json::nlohmann_json web-test-page)
+# The harness gives up on a page after 120 s, and says where it was.
 set(backendProperties LABELS browser TIMEOUT 180)
 set(backendOwnTestSources layerTestMain.cpp)
 set(harnessSources web/harness.cpp web/harness.h)
@@ -34,3 +35,8 @@ zandrel_add_own_test(webPageTest DRIVER command SOURCES web/pageTest.cpp LIBRARI
 # The program on a page alone in its folder, with no "xmlparse.wasm" to fetch.
 zandrel_add_own_test(webAloneTest DRIVER command SOURCES web/aloneTest.cpp LIBRARIES ui)
 set_target_properties(webAloneTest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/alone)
+
+# The harness itself, on pages of its own: every request, and the ends of a page that throws,
+# never exits or is stopped, with nothing of the browser left behind.
+zandrel_add_script_test(webHarnessTest SCRIPT web/harness-test
+    ARGUMENTS ${CMAKE_CURRENT_BINARY_DIR}/webHarness PROPERTIES LABELS browser TIMEOUT 120)

@@ -445,6 +445,7 @@ mergeInto(LibraryManager.library, {
     row.className = 'vcl-row';
     var toggle = document.createElement('span');
     toggle.className = 'vcl-toggle';
+    toggle.setAttribute('aria-hidden', 'true');
     var picture = document.createElement('span');
     picture.className = 'vcl-picture';
     picture.hidden = !record.strip;
