@@ -1,7 +1,7 @@
 // What only the browser has: the page as the program's window, its tree as the keyboard and
 // a screen reader know it, and the browser's own file chooser.
-#include <doctest/doctest.h>
 #include <cstdlib>
+#include <doctest/doctest.h>
 #include <memory>
 
 #include "tests/commandDriver.h"

@@ -38,9 +38,9 @@ bool pngSize(std::string_view bytes, int& width, int& height) {
 
 Carry::Carry(const CarriedResource* set, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
-        resources().emplace(set[i].name,
-                            std::string_view(reinterpret_cast<const char*>(set[i].bytes),
-                                             set[i].size));
+        resources().emplace(
+            set[i].name,
+            std::string_view(reinterpret_cast<const char*>(set[i].bytes), set[i].size));
 }
 
 std::string_view carried(const std::string& name) {

@@ -41,8 +41,8 @@ public:
     TTreeNode& add(TTreeNode* parent, const AnsiString& text) override {
         Item& made = items.emplace_back(parent);
         const int above = parent ? int(reinterpret_cast<std::intptr_t>(parent->item)) : 0;
-        made.node.item = reinterpret_cast<void*>(
-            std::intptr_t(page_addItem(element, above, text.c_str())));
+        made.node.item =
+            reinterpret_cast<void*>(std::intptr_t(page_addItem(element, above, text.c_str())));
         return made.node;
     }
     void clear() override {
