@@ -506,10 +506,11 @@ mergeInto(LibraryManager.library, {
   page_next__deps: ['$Page'],
   page_next__sig: 'i',
   page_next: function() {
+    // What is queued already is taken at once, with no wait.
     return Asyncify.handleSleep(function(wakeUp) {
       var take = function() { wakeUp(Page.queue.shift()); };
       if (Page.queue.length)
-        setTimeout(take, 0);
+        take();
       else
         Page.wake = take;
     });
