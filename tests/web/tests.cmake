@@ -40,3 +40,9 @@ set_target_properties(webAloneTest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 # never exits or is stopped, with nothing of the browser left behind.
 zandrel_add_script_test(webHarnessTest SCRIPT web/harness-test
     ARGUMENTS ${CMAKE_CURRENT_BINARY_DIR}/webHarness PROPERTIES LABELS browser TIMEOUT 120)
+
+# The program's own site, as a user opens it, with the parser's module and without it.
+zandrel_add_script_test(webSiteTest SCRIPT web/site-test
+    ARGUMENTS ${CMAKE_BINARY_DIR}/site ${CMAKE_CURRENT_SOURCE_DIR}/data/catalog.xml
+        ${CMAKE_CURRENT_BINARY_DIR}/webSite
+    PROPERTIES LABELS browser TIMEOUT 120)

@@ -1,8 +1,8 @@
 // The page the browser backend draws its windows on, and the user's input to them. Input
 // only queues what it means for the program; the program takes it from the queue when it
 // waits (page_next), so that all of its code runs on its one stack, which a modal call can
-// then suspend. While a modal call is up, input to the windows is dropped, as a desktop's
-// disabled windows take none.
+// then suspend. While a modal call is up the windows are inert, as a desktop's disabled
+// windows are: they take no input, and assistive technology knows it.
 mergeInto(LibraryManager.library, {
   $Page__postset: 'Page.start();',
   $Page: {
@@ -86,18 +86,21 @@ mergeInto(LibraryManager.library, {
         wake();
       }
     },
-    input: function(target) {
-      if (!Page.modal)
-        Page.push(target);
-    },
     // Runs `start` with the function that ends the modal call, with the value it returns.
     modalCall: function(start) {
       return Asyncify.handleSleep(function(wakeUp) {
-        Page.modal++;
+        Page.setModal(+1);
         start(function(value) {
-          Page.modal--;
+          Page.setModal(-1);
           wakeUp(value);
         });
+      });
+    },
+    setModal: function(change) {
+      Page.modal += change;
+      Page.elements.forEach(function(record) {
+        if (record.client)
+          record.node.inert = Page.modal > 0;
       });
     },
 
@@ -281,7 +284,7 @@ mergeInto(LibraryManager.library, {
       if (event.key === 'Enter')
         event.preventDefault();
     });
-    node.addEventListener('click', function() { Page.input(target); });
+    node.addEventListener('click', function() { Page.push(target); });
     Page.client(parent).appendChild(node);
     return Page.add(node, {caption: caption, glyph: glyph, target: target});
   },
