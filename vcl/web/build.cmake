@@ -9,9 +9,13 @@ add_link_options(-fexceptions)
 set(CMAKE_C_COMPILE_OPTIONS_PIE ${CMAKE_C_COMPILE_OPTIONS_PIC})
 set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
 set(CMAKE_EXECUTABLE_SUFFIX .js)
-# The compiler's optimiser runs on the machine's node, with Debian's own modules.
-set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
-set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+# How emscripten runs to link: its optimiser on the machine's node, with Debian's own
+# modules; and its Python with one hash seed, for the order it sets out a module's functions
+# in follows the order of its sets, which a random seed changes from one link to the next.
+set(VCL_WEB_LINKER_ENVIRONMENT ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+    PYTHONHASHSEED=0)
+set(CMAKE_C_LINKER_LAUNCHER ${VCL_WEB_LINKER_ENVIRONMENT})
+set(CMAKE_CXX_LINKER_LAUNCHER ${VCL_WEB_LINKER_ENVIRONMENT})
 include(${PROJECT_SOURCE_DIR}/tools/buildMachineHeaders.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/parserModule.cmake)
 set(ZANDREL_PARSER_LIBRARY xmlparse.wasm CACHE STRING

@@ -37,7 +37,7 @@ file(CONFIGURE OUTPUT ${configDir}/expat_config.h CONTENT [[
 # expat's own debugging output prints a ptrdiff_t with %d, the same size here: a warning only.
 set(parserSources ${expatSource}/xmlparse.c ${expatSource}/xmlrole.c ${expatSource}/xmltok.c)
 add_custom_command(OUTPUT ${parserModuleFile}
-    COMMAND ${CMAKE_C_COMPILER} -O2 -fno-strict-aliasing -fvisibility=hidden
+    COMMAND ${VCL_WEB_LINKER_ENVIRONMENT} ${CMAKE_C_COMPILER} -O2 -fno-strict-aliasing -fvisibility=hidden
         -DXML_ENABLE_VISIBILITY=1 -Wno-format -I${configDir}
         -ffile-prefix-map=${CMAKE_BINARY_DIR}=build ${parserSources} -sSIDE_MODULE=1
         -o ${parserModuleFile}
