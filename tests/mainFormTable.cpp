@@ -44,6 +44,8 @@ TEST_CASE("the main window is built as its description says") {
     node.ImageIndex = 0;
     node.SelectedIndex = 1;
     CHECK(formDriver::pictures(tree, node) == "0/1");
+    node.SelectedIndex = 0;
+    CHECK(formDriver::pictures(tree, node) == "0/0");
 
     // F2 edits the selected node's label, and Enter keeps what was typed.
     TTreeNode& child = *tree.Items().AddChild(&node, "b");
