@@ -14,3 +14,5 @@ set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 include(${PROJECT_SOURCE_DIR}/tools/buildMachineHeaders.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/parserModule.cmake)
+set(ZANDREL_PARSER_LIBRARY xmlparse.wasm CACHE STRING
+    "File name under which the parser library is opened at run time")
