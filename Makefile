@@ -21,7 +21,7 @@ AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: setup configure build run test format-check sanitize fuzz fuzz-short bench package \
 	package-check minimal-check windows-setup windows test-windows bench-windows \
-	reproducible-check web-setup web run-web test-web
+	reproducible-check web-setup web run-web test-web bench-web
 
 setup:
 	@tools/install-deps
@@ -136,3 +136,10 @@ run-web: web
 
 test-web: web
 	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
+
+# The site's first visit (its bytes, its first contentful paint) and its command against a
+# page written by hand, in headless Chromium; ends with its three goal lines.
+bench-web: web
+	cmake -B $(WEB_BUILD) -DZANDREL_BENCH=ON
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target zandrel-example treeFloor
+	bench/web/run $(WEB_BUILD)
