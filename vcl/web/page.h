@@ -44,7 +44,7 @@ void page_setImages(int tree, int strip, int width, int count);
 // An item under the item `parent` of the tree, or at its top level for 0, the last there.
 int page_addItem(int tree, int parent, const char* text);
 // The pictures an item shows, normally and while selected; none for an index out of the
-// tree's strip.
+// tree's strip. An item not told shows pictures 0 and 0.
 void page_setItemPictures(int tree, int item, int normal, int selected);
 void page_clearTree(int tree);
 

@@ -229,16 +229,22 @@ mergeInto(LibraryManager.library, {
       field.focus();
       field.select();
     },
-    // Shows picture `normal` of the tree's strip, and `selected` while the item is selected.
+    // Has `style` show picture `normal` of the tree's strip, and `selected` while its item is
+    // selected; none for an index outside the strip.
+    setPictures: function(tree, style, normal, selected) {
+      [['normal', normal], ['selected', selected]].forEach(function(state) {
+        var shown = state[1] >= 0 && state[1] < tree.count;
+        style.setProperty('--' + state[0], shown ? tree.strip : 'none');
+        style.setProperty('--' + state[0] + '-at', -state[1] * tree.width + 'px 0');
+      });
+    },
+    // Shows an item's own pictures; an item not told any shows the tree's, 0 and 0.
     showPicture: function(tree, item) {
       var picture = item.firstChild.childNodes[1];
       picture.hidden = !tree.strip;
-      ['normal', 'selected'].forEach(function(state) {
-        var index = Number(item.dataset[state]);
-        var shown = index >= 0 && index < tree.count;
-        picture.style.setProperty('--' + state, shown ? tree.strip : 'none');
-        picture.style.setProperty('--' + state + '-at', -index * tree.width + 'px 0');
-      });
+      if ('normal' in item.dataset)
+        Page.setPictures(tree, picture.style, Number(item.dataset.normal),
+                         Number(item.dataset.selected));
     },
   },
 
@@ -430,6 +436,7 @@ mergeInto(LibraryManager.library, {
     record.width = width;
     record.count = count;
     record.node.style.setProperty('--picture', (strip ? width : 0) + 'px');
+    Page.setPictures(record, record.node.style, 0, 0);
     record.items.forEach(function(item) {
       if (item)
         Page.showPicture(record, item);
@@ -458,7 +465,8 @@ mergeInto(LibraryManager.library, {
     row.append(toggle, picture, label);
     item.appendChild(row);
     var above = parent ? record.items[parent] : null;
-    item.setAttribute('aria-level', above ? Number(above.getAttribute('aria-level')) + 1 : 1);
+    item.level = above ? above.level + 1 : 1;
+    item.setAttribute('aria-level', item.level);
     if (above) {
       if (!above.hasAttribute('aria-expanded')) {
         var group = document.createElement('div');

@@ -10,11 +10,12 @@ namespace vcl::web {
 
 namespace {
 
-// A node, and the pictures its item was last told to show.
+// A node, and the pictures its item was last told to show: at first the tree's, 0 and 0, as
+// a node's are at first.
 struct Item {
     explicit Item(TTreeNode* parent) : node(parent) {}
     TTreeNode node;
-    int normal = -1, selected = -1;
+    int normal = 0, selected = 0;
 };
 
 // A tree's window, whose items are drawn by the page, and whose keys and clicks it handles.
