@@ -2,8 +2,6 @@
 // the browser's file chooser answered by the harness as a user answers it, the tree read
 // back from the page.
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 
 #include "tests/commandDriver.h"
 #include "tests/web/harness.h"
@@ -78,9 +76,7 @@ std::string parse(const std::optional<std::string>& path) {
     if (shown != 1 || main.parser)
         return "<dialog shown " + std::to_string(shown) + " times, parser left " +
                std::to_string(main.parser != nullptr) + ">";
-    const std::unique_ptr<char, decltype(&std::free)> outline(
-        driver_outline(vcl::web::element(*main.TreeViewMain)), &std::free);
-    return outline.get();
+    return harness::taken(driver_outline(vcl::web::element(*main.TreeViewMain)));
 }
 
 bool heldOpen(const std::string& path) {

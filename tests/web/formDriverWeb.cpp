@@ -1,8 +1,6 @@
 // The form driver in the browser: forms shown on the page, clicked and typed at by the
 // harness as a user does, what they show read from the page's elements as the browser lays
 // them out and draws them.
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 
 #include "tests/formDriver.h"
@@ -16,6 +14,8 @@
 #include "vcl/web/peers.h"
 
 namespace {
+
+using harness::taken;
 
 using vcl::web::element;
 
@@ -38,11 +38,6 @@ extern "C" char* driver_pictureAddress(int picture);
 extern "C" char* driver_label(int tree, int item);
 extern "C" int driver_editing(int tree);
 extern "C" void driver_select(int tree, int item);
-
-std::string taken(char* text) {
-    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
-    return owned.get();
-}
 
 int itemOf(const TTreeNode& node) {
     return int(reinterpret_cast<std::intptr_t>(node.item));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "vcl/web/peers.h"
 
@@ -13,19 +14,19 @@ extern "C" char* harness_answer(int id);
 extern "C" char* harness_boxes();
 extern "C" void harness_middle(int element, int* point);
 
-nlohmann::json taken(char* text) {
-    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
-    return nlohmann::json::parse(owned.get());
-}
-
 } // namespace
 
 namespace harness {
 
+std::string taken(char* text) {
+    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    return owned.get();
+}
+
 nlohmann::json ask(nlohmann::json request) {
     const int id = harness_send(request.dump().c_str());
     vcl::web::handleEventsUntil([id] { return harness_answered(id) != 0; });
-    nlohmann::json answer = taken(harness_answer(id));
+    nlohmann::json answer = nlohmann::json::parse(taken(harness_answer(id)));
     if (answer.contains("error"))
         throw std::runtime_error("the harness refused " + request.dump() + ": " +
                                  answer["error"].get<std::string>());
@@ -50,7 +51,7 @@ void press(const std::vector<std::string>& keys) {
 }
 
 std::vector<std::string> boxes() {
-    return taken(harness_boxes()).get<std::vector<std::string>>();
+    return nlohmann::json::parse(taken(harness_boxes())).get<std::vector<std::string>>();
 }
 
 } // namespace harness

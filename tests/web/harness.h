@@ -20,6 +20,9 @@ void click(int element, int clicks = 1);
 // Presses `keys` one after another, as names of keys ("F2", "Enter") or characters.
 void press(const std::vector<std::string>& keys);
 
+// A text the page made for the program (UTF-8, to be freed), taken and freed.
+std::string taken(char* text);
+
 // The boxes shown since the last call, each "ICON box, MODALITY, caption: text", each
 // dismissed as it came, with its OK button.
 std::vector<std::string> boxes();

@@ -1,8 +1,6 @@
 // What only the browser has: the page as the program's window, its tree as the keyboard and
 // a screen reader know it, and the browser's own file chooser.
-#include <cstdlib>
 #include <doctest/doctest.h>
-#include <memory>
 
 #include "tests/commandDriver.h"
 #include "tests/web/harness.h"
@@ -11,16 +9,13 @@
 
 namespace {
 
+using harness::taken;
+
 extern "C" char* driver_titleAndIcon();
 // The tree's shown items in order, each its label, "+" open or "-" closed when it has
 // items, "*" when selected.
 extern "C" char* driver_treeState(int tree);
 extern "C" int driver_firstItem(int tree);
-
-std::string taken(char* text) {
-    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
-    return owned.get();
-}
 
 int treeElement() {
     return vcl::web::element(*FormMain->TreeViewMain);

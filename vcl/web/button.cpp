@@ -24,7 +24,8 @@ public:
     // screens.
     void setKind(TBitBtnKind kind) override {
         if (kind == bkRetry)
-            page_setGlyph(element, picture("glyphs/retry-16"), picture("glyphs/retry-32"), 16);
+            page_setGlyph(element, picture("glyphs/retry-16.png"), picture("glyphs/retry-32.png"),
+                          16);
         else
             page_setGlyph(element, 0, 0, 0);
     }
