@@ -35,9 +35,13 @@ file(CONFIGURE OUTPUT ${configDir}/expat_config.h CONTENT [[
 # Compiled and linked by itself, as Debian's build does (-O2, asserts kept), whatever the
 # program's build type and options; without build paths in it (its asserts name their file).
 # expat's own debugging output prints a ptrdiff_t with %d, the same size here: a warning only.
+# Its copies and fills are the browser's own instructions (bulk memory) rather than calls of
+# the program's memcpy and memset: the program's functions are reached through JavaScript
+# when Asyncify wraps them, some hundred calls for each file parsed.
 set(parserSources ${expatSource}/xmlparse.c ${expatSource}/xmlrole.c ${expatSource}/xmltok.c)
 add_custom_command(OUTPUT ${parserModuleFile}
-    COMMAND ${VCL_WEB_LINKER_ENVIRONMENT} ${CMAKE_C_COMPILER} -O2 -fno-strict-aliasing -fvisibility=hidden
+    COMMAND ${VCL_WEB_LINKER_ENVIRONMENT} ${CMAKE_C_COMPILER} -O2 -mbulk-memory
+        -fno-strict-aliasing -fvisibility=hidden
         -DXML_ENABLE_VISIBILITY=1 -Wno-format -I${configDir}
         -ffile-prefix-map=${CMAKE_BINARY_DIR}=build ${parserSources} -sSIDE_MODULE=1
         -o ${parserModuleFile}
