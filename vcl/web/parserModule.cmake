@@ -35,9 +35,9 @@ file(CONFIGURE OUTPUT ${configDir}/expat_config.h CONTENT [[
 # Compiled and linked by itself, as Debian's build does (-O2, asserts kept), whatever the
 # program's build type and options; without build paths in it (its asserts name their file).
 # expat's own debugging output prints a ptrdiff_t with %d, the same size here: a warning only.
-# Its copies and fills are the browser's own instructions (bulk memory) rather than calls of
-# the program's memcpy and memset: the program's functions are reached through JavaScript
-# when Asyncify wraps them, some hundred calls for each file parsed.
+# Its copies and fills are instructions of its own (bulk memory) rather than calls of the
+# program's memcpy and memset, which Asyncify's wrappers of the program's exports take out to
+# JavaScript and back: some 80 calls in a parse of 512 bytes.
 set(parserSources ${expatSource}/xmlparse.c ${expatSource}/xmlrole.c ${expatSource}/xmltok.c)
 add_custom_command(OUTPUT ${parserModuleFile}
     COMMAND ${VCL_WEB_LINKER_ENVIRONMENT} ${CMAKE_C_COMPILER} -O2 -mbulk-memory
