@@ -6,6 +6,7 @@
 # package and package-check (the .deb, then installed into a fresh Debian 12 root),
 # minimal-check (the test command in fresh minimal Debian 12 roots), windows, test-windows and
 # bench-windows (the 32-bit Windows program, its tests and its start-up benchmark under wine),
+# windows64, test-windows64 and bench-windows64 (the same for 64-bit Windows, under wine64),
 # web, run-web, test-web and bench-web (the program in the browser: its site, served; its
 # tests and its benchmark in headless Chromium).
 
@@ -20,7 +21,8 @@ CONFIGURE_OPTIONS ?=
 AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: setup configure build run test format-check sanitize fuzz fuzz-short bench package \
-	package-check minimal-check windows-setup windows test-windows bench-windows \
+	package-check minimal-check windows-setup windows test-windows bench-windows windows64 \
+	test-windows64 bench-windows64 \
 	reproducible-check web-setup web run-web test-web bench-web
 
 setup:
@@ -93,19 +95,25 @@ bench: setup
 	bench/run $(BENCH_BUILD)
 
 # Two builds of HEAD from clean clones, as two machines would make them, and every artefact
-# of theirs compared byte for byte: the Debian packages, the Windows programs and installer.
+# of theirs compared byte for byte: the Debian packages, the Windows programs and installers.
 reproducible-check: setup windows-setup web-setup
 	tools/reproducible-check
 
 # The program for 32-bit Windows, cross-compiled with mingw-w64, with "xmlparse.dll" built
 # from Debian's expat sources; its tests run under wine, in a prefix inside the build tree.
+# The ...64 goals are the same for 64-bit Windows: the windows64 preset, in its own tree.
+WINDOWS_PRESET ?= windows
 WINDOWS_BUILD ?= build-windows
+WINDOWS64_BUILD ?= build-windows64
 windows-setup:
 	@tools/install-windows-deps
 
+windows64 test-windows64 bench-windows64:
+	$(MAKE) $(@:%64=%) WINDOWS_PRESET=windows64 WINDOWS_BUILD=$(WINDOWS64_BUILD)
+
 windows: windows-setup
-	cmake --preset windows -B $(WINDOWS_BUILD) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) \
-		$(CONFIGURE_OPTIONS)
+	cmake --preset $(WINDOWS_PRESET) -B $(WINDOWS_BUILD) \
+		-DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) $(CONFIGURE_OPTIONS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 test-windows: windows

@@ -84,7 +84,7 @@ zandrel_add_script_test(windowsDenseWindowTest SCRIPT win32/dense-window-test
 
 # The installer: installed, run and removed under wine, after a run stopped half-way left
 # the program's file behind.
-set(msi ${CMAKE_BINARY_DIR}/zandrel-${PROJECT_VERSION}.msi)
+set(msi ${ZANDREL_INSTALLER})
 zandrel_add_script_test(windowsInterruptedInstall SCRIPT win32/interrupted-install
     ARGUMENTS ${CMAKE_BINARY_DIR} ${msi}
     PROPERTIES FIXTURES_SETUP interrupted LABELS package RESOURCE_LOCK display TIMEOUT 120)
@@ -95,4 +95,5 @@ zandrel_add_script_test(windowsInstallerTest SCRIPT win32/installer-test
 # The installer's codes and times: the same from the same files, a new package code
 # from others.
 zandrel_add_script_test(windowsInstallerCodesTest SCRIPT win32/installer-codes-test
-    ARGUMENTS ${CMAKE_BINARY_DIR} ${msi} ${ZANDREL_SOURCE_DATE_EPOCH} PROPERTIES LABELS package)
+    ARGUMENTS ${CMAKE_BINARY_DIR} ${msi} ${ZANDREL_INSTALLER_ARCH} ${ZANDREL_SOURCE_DATE_EPOCH}
+    PROPERTIES LABELS package)
