@@ -6,17 +6,11 @@ namespace vcl::web {
 
 namespace {
 
-class Button final : public ButtonPeer, public Window {
+class Button final : public WindowPeer<ButtonPeer> {
 public:
     Button(TBitBtn& button, ControlPeer* parent)
-        : Window(button, page_button(parentElement(parent), this)) {}
+        : WindowPeer(button, page_button(parentElement(parent), this)) {}
 
-    void place(int left, int top, int width, int height) override {
-        page_place(element, left, top, width, height);
-    }
-    void setAccessibleName(const AnsiString& name) override {
-        page_setAccessibleName(element, name.c_str());
-    }
     void setCaption(const AnsiString& caption) override {
         page_setCaption(element, caption.c_str());
     }

@@ -10,16 +10,11 @@ namespace {
 
 // A form's window: a frame with a title bar drawn on the page, its controls in its client
 // area.
-class FormWindow final : public FormPeer, public Window {
+class FormWindow final : public WindowPeer<FormPeer> {
 public:
-    FormWindow(TForm& form, ControlPeer* owner) : Window(form, page_form(parentElement(owner))) {}
+    FormWindow(TForm& form, ControlPeer* owner)
+        : WindowPeer(form, page_form(parentElement(owner))) {}
 
-    void place(int left, int top, int width, int height) override {
-        page_place(element, left, top, width, height);
-    }
-    void setAccessibleName(const AnsiString& name) override {
-        page_setAccessibleName(element, name.c_str());
-    }
     void setCaption(const AnsiString& caption) override {
         page_setCaption(element, caption.c_str());
     }

@@ -45,6 +45,20 @@ public:
     const int element;
 };
 
+// A control's window that is the control's peer, a `Peer`: its element's place and the name
+// assistive technology reads.
+template <class Peer> class WindowPeer : public Peer, public Window {
+public:
+    using Window::Window;
+
+    void place(int left, int top, int width, int height) override {
+        page_place(element, left, top, width, height);
+    }
+    void setAccessibleName(const AnsiString& name) override {
+        page_setAccessibleName(element, name.c_str());
+    }
+};
+
 // The window that a peer of this backend is; null for none.
 inline Window* window(ControlPeer* peer) {
     return peer ? &dynamic_cast<Window&>(*peer) : nullptr;

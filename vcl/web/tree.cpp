@@ -19,20 +19,14 @@ struct Item {
 };
 
 // A tree's window, whose items are drawn by the page, and whose keys and clicks it handles.
-class TreeWindow final : public TreePeer, public Window {
+class TreeWindow final : public WindowPeer<TreePeer> {
 public:
     TreeWindow(TTreeView& view, ControlPeer* parent)
-        : Window(view, page_tree(parentElement(parent))) {
+        : WindowPeer(view, page_tree(parentElement(parent))) {
         shown().push_back(this);
     }
     ~TreeWindow() override { std::erase(shown(), this); }
 
-    void place(int left, int top, int width, int height) override {
-        page_place(element, left, top, width, height);
-    }
-    void setAccessibleName(const AnsiString& name) override {
-        page_setAccessibleName(element, name.c_str());
-    }
     void setIndent(int indent) override { page_setIndent(element, indent); }
     void setImages(ImageListPeer* images) override {
         const int strip = images ? static_cast<ImageStrip&>(*images).strip() : 0;
